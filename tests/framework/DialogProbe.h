@@ -1,0 +1,6 @@
+#pragma once
+// Resource ids of the dialog test program.
+#define IDD_PROBE 200
+#define IDC_FIRST 1001
+#define IDC_SECOND 1002
+#define IDC_CLEAR 1017

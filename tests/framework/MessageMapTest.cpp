@@ -1,0 +1,205 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "TestWindows.h"
+
+namespace {
+
+constexpr UINT kProbeId = 1000;
+constexpr UINT kButtonId = 1001;
+constexpr UINT kThrowId = 1002;
+
+class CProbeWnd : public CWnd {
+public:
+    std::vector<std::string> m_log;
+    UINT m_nFlags = 0;
+    CPoint m_point;
+    int m_cx = -1, m_cy = -1;
+
+protected:
+    void OnPaint() {
+        m_log.push_back("paint");
+        // A message sent from inside a handler must not change what Default handles.
+        SendMessage(WM_SETTEXT, 0, reinterpret_cast<LPARAM>("painted"));
+        Default();
+    }
+    BOOL OnEraseBkgnd(CDC* pDC) {
+        m_log.push_back(pDC != NULL && pDC->m_hDC != NULL ? "erase" : "erase without context");
+        return TRUE;
+    }
+    void OnLButtonDown(UINT nFlags, CPoint point) { Record("ldown", nFlags, point); }
+    void OnRButtonUp(UINT nFlags, CPoint point) { Record("rup", nFlags, point); }
+    void OnSize(UINT, int cx, int cy) {
+        Default();
+        m_cx = cx;
+        m_cy = cy;
+    }
+    void OnButton() { m_log.push_back("button"); }
+    void OnThrow() { throw std::runtime_error("a handler failed"); }
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void Record(const char* pszWhat, UINT nFlags, CPoint point) {
+        m_log.push_back(pszWhat);
+        m_nFlags = nFlags;
+        m_point = point;
+    }
+};
+
+BEGIN_MESSAGE_MAP(CProbeWnd, CWnd)
+    ON_WM_PAINT()
+    ON_WM_ERASEBKGND()
+    ON_WM_LBUTTONDOWN()
+    ON_WM_RBUTTONUP()
+    ON_WM_SIZE()
+    ON_BN_CLICKED(kButtonId, OnButton)
+    ON_BN_CLICKED(kThrowId, OnThrow)
+END_MESSAGE_MAP()
+
+// The probe as a child of a host window, as the chart sits in its dialog.
+class MessageMap : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_NE(m_host.Handle(), nullptr);
+        ASSERT_TRUE(m_probe.Create(NULL, "Probe", WS_VISIBLE, CRect(10, 20, 210, 170), m_host.Wnd(), kProbeId));
+        m_probe.m_log.clear();
+    }
+
+    CHostWindow m_host{"message map host"};
+    CProbeWnd m_probe;
+};
+
+using Log = std::vector<std::string>;
+
+}  // namespace
+
+TEST_F(MessageMap, CreateBindsTheObjectToAChildWindowOfTheDefaultClass) {
+    const HWND hWnd = m_probe.m_hWnd;
+    ASSERT_NE(hWnd, nullptr);
+    EXPECT_EQ(CWnd::FromHandle(hWnd), &m_probe);
+    EXPECT_EQ(m_probe.GetDlgCtrlID(), static_cast<int>(kProbeId));
+    EXPECT_EQ(m_probe.GetParent()->m_hWnd, m_host.Handle());
+    EXPECT_EQ(m_host.Wnd()->GetDlgItem(kProbeId), &m_probe);
+    CString text;
+    m_probe.GetWindowText(text);
+    EXPECT_STREQ(text, "Probe");
+    CRect rect;
+    m_probe.GetWindowRect(&rect);
+    m_host.Wnd()->ScreenToClient(&rect);
+    EXPECT_EQ(rect, CRect(10, 20, 210, 170)) << "placed in the parent's client coordinates";
+    EXPECT_NE(::GetWindowLongA(hWnd, GWL_STYLE) & WS_CHILD, 0);
+}
+
+TEST_F(MessageMap, MouseMessagesReachTheirHandlersWithClientPoints) {
+    m_probe.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON | MK_SHIFT, MAKELPARAM(-3, 25));
+    EXPECT_EQ(m_probe.m_log, Log{"ldown"});
+    EXPECT_EQ(m_probe.m_nFlags, static_cast<UINT>(MK_LBUTTON | MK_SHIFT));
+    EXPECT_EQ(m_probe.m_point, CPoint(-3, 25)) << "positions left of the client area stay negative";
+
+    ::PostMessageA(m_probe.m_hWnd, WM_RBUTTONUP, 0, MAKELPARAM(199, 149));
+    MSG msg;
+    while (::PeekMessageA(&msg, m_probe.m_hWnd, 0, 0, PM_REMOVE)) ::DispatchMessageA(&msg);
+    EXPECT_EQ(m_probe.m_log, (Log{"ldown", "rup"}));
+    EXPECT_EQ(m_probe.m_point, CPoint(199, 149));
+
+    m_probe.SendMessage(WM_MBUTTONUP, 0, MAKELPARAM(5, 5));
+    m_probe.SendMessage(WM_LBUTTONDBLCLK, 0, MAKELPARAM(5, 5));
+    EXPECT_EQ(m_probe.m_log.size(), 2u) << "messages without an entry reach no handler";
+}
+
+TEST_F(MessageMap, ClickedRoutesByControlIdAndNotificationCode) {
+    const HWND hButton = ::CreateWindowExA(0, "BUTTON", "go", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 0, 0, 40, 20,
+                                           m_probe.m_hWnd, reinterpret_cast<HMENU>(kButtonId), NULL, NULL);
+    ASSERT_NE(hButton, nullptr);
+    m_probe.SendMessage(WM_COMMAND, MAKEWPARAM(kButtonId, BN_CLICKED), reinterpret_cast<LPARAM>(hButton));
+    EXPECT_EQ(m_probe.m_log, Log{"button"});
+
+    m_probe.SendMessage(WM_COMMAND, MAKEWPARAM(kButtonId, BN_SETFOCUS), reinterpret_cast<LPARAM>(hButton));
+    m_probe.SendMessage(WM_COMMAND, MAKEWPARAM(kButtonId + 50, BN_CLICKED), 0);
+    EXPECT_EQ(m_probe.m_log, Log{"button"}) << "another code or another id is not this entry";
+}
+
+TEST_F(MessageMap, UnmappedMessagesAndDefaultGetTheWindowsOwnHandling) {
+    // WM_SETTEXT has no entry: the default handling stores the text.
+    m_probe.SetWindowText("renamed");
+    CString text;
+    m_probe.GetWindowText(text);
+    EXPECT_STREQ(text, "renamed");
+
+    // OnPaint sends WM_SETTEXT, then calls Default: the paint is the message
+    // that Default must finish, validating the window.
+    ::UpdateWindow(m_probe.m_hWnd);
+    m_probe.m_log.clear();
+    m_probe.InvalidateRect(NULL, FALSE);
+    ::UpdateWindow(m_probe.m_hWnd);
+    EXPECT_EQ(m_probe.m_log, Log{"paint"});
+    m_probe.GetWindowText(text);
+    EXPECT_STREQ(text, "painted");
+    EXPECT_FALSE(::GetUpdateRect(m_probe.m_hWnd, NULL, FALSE)) << "Default ended the paint";
+
+    m_probe.MoveWindow(0, 0, 120, 90);
+    EXPECT_EQ(m_probe.m_cx, 120);
+    EXPECT_EQ(m_probe.m_cy, 90);
+}
+
+TEST_F(MessageMap, EraseAndRedrawNowReachTheHandlersBeforeReturning) {
+    m_probe.InvalidateRect(NULL, TRUE);
+    EXPECT_TRUE(m_probe.m_log.empty()) << "InvalidateRect only asks for a later paint";
+    m_probe.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    // The erase comes from inside the paint: Default's BeginPaint asks for it.
+    EXPECT_EQ(m_probe.m_log, (Log{"paint", "erase"}));
+}
+
+TEST_F(MessageMap, AHandlersExceptionEndsOnlyThatMessage) {
+    EXPECT_EQ(m_probe.SendMessage(WM_COMMAND, MAKEWPARAM(kThrowId, BN_CLICKED), 0), 0);
+    m_probe.SendMessage(WM_COMMAND, MAKEWPARAM(kButtonId, BN_CLICKED), 0);
+    EXPECT_EQ(m_probe.m_log, Log{"button"}) << "the window goes on working";
+}
+
+TEST_F(MessageMap, DestroyingTheParentUnbindsTheChild) {
+    const HWND hWnd = m_probe.m_hWnd;
+    ::DestroyWindow(m_host.Handle());
+    EXPECT_EQ(m_probe.m_hWnd, nullptr);
+    EXPECT_EQ(CWnd::FromHandlePermanent(hWnd), nullptr);
+}
+
+TEST(Window, DestroyingTheObjectDestroysItsWindow) {
+    CHostWindow host("destroy host");
+    HWND hWnd = NULL;
+    {
+        CWnd wnd;
+        ASSERT_TRUE(wnd.Create(NULL, "short-lived", WS_VISIBLE, CRect(0, 0, 50, 50), host.Wnd(), 7));
+        hWnd = wnd.m_hWnd;
+        EXPECT_FALSE(wnd.Create(NULL, "again", 0, CRect(0, 0, 5, 5), host.Wnd(), 8)) << "one window per object";
+    }
+    EXPECT_FALSE(::IsWindow(hWnd));
+}
+
+TEST(Window, EditControlIsCreatedHiddenAndKeepsItsText) {
+    CHostWindow host("edit host");
+    CWnd parent;
+    ASSERT_TRUE(parent.Create(NULL, "parent", WS_VISIBLE, CRect(0, 0, 300, 200), host.Wnd(), 1));
+    CEdit edit;
+    ASSERT_TRUE(edit.Create(WS_CHILD | WS_BORDER | ES_AUTOHSCROLL | ES_RIGHT, CRect(0, 0, 1, 1), &parent, 1034));
+    EXPECT_FALSE(edit.IsWindowVisible());
+    EXPECT_EQ(edit.GetParent(), &parent);
+    EXPECT_EQ(parent.GetDlgItem(1034), &edit);
+
+    edit.SetWindowText("256.0");
+    edit.MoveWindow(30, 40, 60, 20, TRUE);
+    edit.ShowWindow(SW_SHOWNORMAL);
+    EXPECT_TRUE(edit.IsWindowVisible());
+    CString text;
+    edit.GetWindowText(text);
+    EXPECT_STREQ(text, "256.0");
+    CRect rect;
+    edit.GetWindowRect(&rect);
+    parent.ScreenToClient(&rect);
+    EXPECT_EQ(rect, CRect(30, 40, 90, 60));
+    edit.ShowWindow(SW_HIDE);
+    EXPECT_FALSE(edit.IsWindowVisible());
+}

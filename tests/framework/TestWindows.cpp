@@ -1,0 +1,30 @@
+#include "TestWindows.h"
+
+CHostWindow::CHostWindow(LPCSTR pszTitle)
+    : m_hWnd(::CreateWindowExA(0, "STATIC", pszTitle, WS_POPUP | WS_VISIBLE, 40, 40, 400, 300, NULL, NULL,
+                               ::GetModuleHandleA(NULL), NULL)) {}
+
+CHostWindow::~CHostWindow() {
+    if (m_hWnd != NULL) ::DestroyWindow(m_hWnd);
+}
+
+namespace {
+
+BOOL CALLBACK FindStatic(HWND hWnd, LPARAM lParam) {
+    char szClass[32] = "";
+    ::GetClassNameA(hWnd, szClass, sizeof(szClass));
+    if (lstrcmpiA(szClass, "Static") != 0) return TRUE;
+    char szText[512] = "";
+    ::GetWindowTextA(hWnd, szText, sizeof(szText));
+    if (szText[0] == '\0') return TRUE;
+    *reinterpret_cast<CString*>(lParam) = szText;
+    return FALSE;
+}
+
+}  // namespace
+
+CString FirstStaticText(HWND hWnd) {
+    CString text;
+    ::EnumChildWindows(hWnd, &FindStatic, reinterpret_cast<LPARAM>(&text));
+    return text;
+}

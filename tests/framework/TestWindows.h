@@ -1,0 +1,22 @@
+#pragma once
+#include "Framework.h"
+
+// A visible top-level window of a system class, to hold the windows under test
+// and to own boxes; destroyed with the object.
+class CHostWindow {
+public:
+    explicit CHostWindow(LPCSTR pszTitle);
+    ~CHostWindow();
+    CHostWindow(const CHostWindow&) = delete;
+    CHostWindow& operator=(const CHostWindow&) = delete;
+
+    HWND Handle() const { return m_hWnd; }
+    CWnd* Wnd() const { return CWnd::FromHandle(m_hWnd); }
+
+private:
+    HWND m_hWnd;
+};
+
+// The text of the first child window of hWnd whose text is not empty and is
+// not the caption of a push button ("OK", "Cancel"): a box's message.
+CString FirstStaticText(HWND hWnd);
