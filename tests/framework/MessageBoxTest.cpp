@@ -37,11 +37,12 @@ void ExpectBox(LPCSTR pszCaption, WPARAM nDismissWith) {
 }  // namespace
 
 TEST(ModalBox, AfxMessageBoxIsOwnedByTheMainWindowAndCaptionedWithTheAppName) {
-    CWinApp app("Zolvane box probe");
+    CWinApp app;  // no name: the executable's
+    EXPECT_STREQ(app.m_pszAppName, "framework_tests");
     CHostWindow main("box probe main window");
     app.m_pMainWnd = main.Wnd();
 
-    ExpectBox("Zolvane box probe", IDOK);
+    ExpectBox("framework_tests", IDOK);
     EXPECT_EQ(AfxMessageBox("Cannot Start Print Job."), IDOK);
     ASSERT_TRUE(g_seen.bFound);
     EXPECT_STREQ(g_seen.text, "Cannot Start Print Job.");

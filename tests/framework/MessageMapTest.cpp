@@ -203,3 +203,52 @@ TEST(Window, EditControlIsCreatedHiddenAndKeepsItsText) {
     edit.ShowWindow(SW_HIDE);
     EXPECT_FALSE(edit.IsWindowVisible());
 }
+
+namespace {
+
+// Paints its whole client area in one colour through a paint context.
+class CPaintProbe : public CWnd {
+public:
+    CRect m_rcPainted{-1, -1, -1, -1};
+    int m_nPaints = 0;
+
+protected:
+    void OnPaint() {
+        CPaintDC dc(this);
+        ++m_nPaints;
+        m_rcPainted = dc.m_ps.rcPaint;
+        CRect client;
+        GetClientRect(&client);
+        dc.FillSolidRect(&client, RGB(200, 30, 60));
+    }
+    BOOL OnEraseBkgnd(CDC*) { return TRUE; }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CPaintProbe, CWnd)
+    ON_WM_PAINT()
+    ON_WM_ERASEBKGND()
+END_MESSAGE_MAP()
+
+}  // namespace
+
+TEST(Window, PaintContextPaintsTheWindowAndEndsThePaint) {
+    CHostWindow host("paint host");
+    CPaintProbe probe;
+    ASSERT_TRUE(probe.Create(NULL, "paint", WS_VISIBLE, CRect(5, 5, 105, 65), host.Wnd(), 3));
+    ::UpdateWindow(probe.m_hWnd);
+    const int nPaintsBefore = probe.m_nPaints;
+
+    const CRect part(10, 10, 30, 20);
+    probe.InvalidateRect(&part, FALSE);
+    ::UpdateWindow(probe.m_hWnd);
+    EXPECT_EQ(probe.m_nPaints, nPaintsBefore + 1);
+    EXPECT_EQ(probe.m_rcPainted, part) << "the paint covers what was invalidated";
+    EXPECT_FALSE(::GetUpdateRect(probe.m_hWnd, NULL, FALSE)) << "EndPaint validated it";
+
+    probe.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    const HDC hDC = ::GetDC(probe.m_hWnd);
+    const COLORREF seen = ::GetPixel(hDC, 50, 30);
+    ::ReleaseDC(probe.m_hWnd, hDC);
+    EXPECT_EQ(seen, RGB(200, 30, 60)) << "the window shows what the paint drew";
+}
