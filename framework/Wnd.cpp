@@ -62,7 +62,12 @@ LRESULT CALLBACK ZlvWndProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lPara
     CWnd* pWnd = CWnd::FromHandlePermanent(hWnd);
     if (pWnd == NULL && message == WM_NCCREATE) {
         pWnd = static_cast<CWnd*>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams);
-        if (pWnd != NULL) pWnd->Bind(hWnd);
+        // Binding allocates; without it the window cannot be created.
+        try {
+            if (pWnd != NULL) pWnd->Bind(hWnd);
+        } catch (...) {
+            return FALSE;
+        }
     }
     if (pWnd == NULL) return ::DefWindowProcA(hWnd, message, wParam, lParam);
     return pWnd->DispatchGuarded(message, wParam, lParam);
@@ -87,8 +92,8 @@ CWnd* CWnd::FromHandle(HWND hWnd) {
 }
 
 void CWnd::Bind(HWND hWnd) {
-    m_hWnd = hWnd;
     PermanentWindows()[hWnd] = this;
+    m_hWnd = hWnd;
 }
 
 void CWnd::Unbind() {
@@ -102,7 +107,11 @@ void CWnd::Unbind() {
 
 BOOL CWnd::SubclassWindow(HWND hWnd) {
     if (m_hWnd != NULL || hWnd == NULL || FromHandlePermanent(hWnd) != NULL) return FALSE;
-    Bind(hWnd);
+    try {
+        Bind(hWnd);
+    } catch (...) {
+        return FALSE;
+    }
     m_pfnSuper = reinterpret_cast<WNDPROC>(
         ::SetWindowLongPtrA(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ZlvWndProc)));
     return TRUE;
@@ -162,7 +171,10 @@ BOOL CWnd::CreateInClass(LPCSTR lpszClassName, LPCSTR lpszWindowName, DWORD dwSt
                                         reinterpret_cast<HMENU>(static_cast<UINT_PTR>(nID)), ModuleInstance(),
                                         bDefaultClass ? this : NULL);
     if (hWnd == NULL) return FALSE;
-    if (!bDefaultClass) SubclassWindow(hWnd);
+    if (!bDefaultClass && !SubclassWindow(hWnd)) {
+        ::DestroyWindow(hWnd);  // a window nobody would own
+        return FALSE;
+    }
     return TRUE;
 }
 
