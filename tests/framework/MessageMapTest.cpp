@@ -60,6 +60,26 @@ BEGIN_MESSAGE_MAP(CProbeWnd, CWnd)
     ON_BN_CLICKED(kThrowId, OnThrow)
 END_MESSAGE_MAP()
 
+// A class whose map takes one message over and leaves the rest to its base's map.
+class CDerivedProbe : public CProbeWnd {
+protected:
+    void OnRButtonUp(UINT, CPoint) { m_log.push_back("derived rup"); }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CDerivedProbe, CProbeWnd)
+    ON_WM_RBUTTONUP()
+END_MESSAGE_MAP()
+
+// An application map entry naming a handler of the base class.
+class CHelpApp : public CWinApp {
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CHelpApp, CWinApp)
+    ON_COMMAND(ID_HELP, CWinApp::OnHelp)
+END_MESSAGE_MAP()
+
 // The probe as a child of a host window, as the chart sits in its dialog.
 class MessageMap : public ::testing::Test {
 protected:
@@ -251,4 +271,19 @@ TEST(Window, PaintContextPaintsTheWindowAndEndsThePaint) {
     const COLORREF seen = ::GetPixel(hDC, 50, 30);
     ::ReleaseDC(probe.m_hWnd, hDC);
     EXPECT_EQ(seen, RGB(200, 30, 60)) << "the window shows what the paint drew";
+}
+
+TEST(Window, DerivedMapComesFirstAndTheBaseMapTakesTheRest) {
+    CHostWindow host("derived host");
+    CDerivedProbe probe;
+    ASSERT_TRUE(probe.Create(NULL, "derived", WS_VISIBLE, CRect(0, 0, 50, 50), host.Wnd(), 4));
+    probe.SendMessage(WM_RBUTTONUP, 0, MAKELPARAM(1, 2));
+    probe.SendMessage(WM_LBUTTONDOWN, 0, MAKELPARAM(3, 4));
+    probe.SendMessage(WM_COMMAND, MAKEWPARAM(kButtonId, BN_CLICKED), 0);
+    EXPECT_EQ(probe.m_log, (Log{"derived rup", "ldown", "button"}));
+
+    CHelpApp app;
+    EXPECT_TRUE(app.OnCmdMsg(ID_HELP, 0));
+    EXPECT_FALSE(app.OnCmdMsg(ID_HELP, BN_SETFOCUS)) << "a command entry takes only code 0";
+    EXPECT_FALSE(app.OnCmdMsg(kButtonId, 0));
 }
