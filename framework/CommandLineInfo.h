@@ -1,7 +1,7 @@
 #pragma once
 #include <windows.h>
 
-#include "String.h"
+#include "AnsiString.h"
 
 // What the command line asked for: the first argument that is not an option
 // names the file. Options (arguments beginning with / or -) have no effect.

@@ -5,7 +5,7 @@
 #include "Font.h"
 #include "Geometry.h"
 #include "Pen.h"
-#include "String.h"
+#include "AnsiString.h"
 
 // A device context: drawing goes to the output context m_hDC, queries (colours,
 // extents, text sizes, device capabilities) to the attribute context

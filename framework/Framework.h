@@ -23,7 +23,7 @@
 #include "PaintDC.h"
 #include "Pen.h"
 #include "PrintDialog.h"
-#include "String.h"
+#include "AnsiString.h"
 #include "WaitCursor.h"
 #include "WinApp.h"
 #include "Wnd.h"

@@ -3,7 +3,7 @@
 
 #include "CmdTarget.h"
 #include "CommandLineInfo.h"
-#include "String.h"
+#include "AnsiString.h"
 
 class CWnd;
 

@@ -4,7 +4,7 @@
 #include "CmdTarget.h"
 #include "Geometry.h"
 #include "Menu.h"
-#include "String.h"
+#include "AnsiString.h"
 #include "TempMap.h"
 
 class CDataExchange;

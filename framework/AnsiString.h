@@ -6,6 +6,8 @@
 // The framework's 8-bit string. It always holds its own copy of what it is
 // given, so a caller may free or reuse its buffer as soon as a call returns;
 // a NULL text counts as the empty string.
+// (The file is not called String.h: on a case-insensitive file system that
+// name would stand in for the C library's <string.h>.)
 class CString {
 public:
     CString() = default;
