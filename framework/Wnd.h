@@ -42,10 +42,10 @@ public:
     // The default handling of the message being handled now.
     LRESULT Default();
 
-    // Moves check states and other values between controls and variables:
-    // TRUE from the controls into the variables, FALSE the other way.
+    // Moves check states and other values between controls and variables
+    // through DoDataExchange: TRUE from the controls into the variables, FALSE
+    // the other way.
     BOOL UpdateData(BOOL bSaveAndValidate = TRUE);
-    virtual void DoDataExchange(CDataExchange* pDX);
 
     CWnd* GetDlgItem(int nID) const;    // GetDlgItem
     int GetDlgCtrlID() const;           // GetDlgCtrlID
@@ -87,6 +87,8 @@ public:
     HWND m_hWnd = NULL;
 
 protected:
+    // The exchanges of one UpdateData pass; a plain window has none.
+    virtual void DoDataExchange(CDataExchange* pDX);
     // Routes a message through the map; unmapped ones go to DefWindowProc.
     virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
     // The window's own default handling: the class's procedure for a
