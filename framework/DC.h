@@ -3,7 +3,9 @@
 
 #include "Bitmap.h"
 #include "Font.h"
-#include "Geometry.h"
+#include "Point.h"
+#include "Rect.h"
+#include "Size.h"
 #include "Pen.h"
 #include "AnsiString.h"
 

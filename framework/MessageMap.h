@@ -4,7 +4,7 @@
 
 #include <type_traits>
 
-#include "Geometry.h"
+#include "Point.h"
 
 // Static message maps. A class that handles messages declares
 // DECLARE_MESSAGE_MAP() and lists one line per message between

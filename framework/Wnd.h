@@ -2,7 +2,9 @@
 #include <windows.h>
 
 #include "CmdTarget.h"
-#include "Geometry.h"
+#include "Point.h"
+#include "Rect.h"
+#include "Size.h"
 #include "Menu.h"
 #include "AnsiString.h"
 #include "TempMap.h"

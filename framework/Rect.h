@@ -1,33 +1,11 @@
 #pragma once
 #include <windows.h>
 
-// Points, sizes and rectangles in integer device or client units. A rectangle
-// holds left <= x < right and top <= y < bottom: its right and bottom edges lie
-// outside it, as everywhere in GDI and USER.
+#include "Point.h"
 
-class CPoint : public POINT {
-public:
-    CPoint() : POINT{0, 0} {}
-    CPoint(int nX, int nY) : POINT{nX, nY} {}
-    CPoint(POINT pt) : POINT(pt) {}  // NOLINT: converting
-    // The point packed in a mouse message's lParam; both halves are signed, so
-    // positions left of or above the client area stay negative.
-    static CPoint FromLParam(LPARAM lParam);
-
-    void Offset(int dx, int dy) { x += dx, y += dy; }
-    bool operator==(POINT pt) const { return x == pt.x && y == pt.y; }
-    bool operator!=(POINT pt) const { return !(*this == pt); }
-};
-
-class CSize : public SIZE {
-public:
-    CSize() : SIZE{0, 0} {}
-    CSize(int nCX, int nCY) : SIZE{nCX, nCY} {}
-    CSize(SIZE size) : SIZE(size) {}  // NOLINT: converting
-    bool operator==(SIZE size) const { return cx == size.cx && cy == size.cy; }
-    bool operator!=(SIZE size) const { return !(*this == size); }
-};
-
+// A rectangle in integer device or client units. It holds left <= x < right
+// and top <= y < bottom: its right and bottom edges lie outside it, as
+// everywhere in GDI and USER.
 class CRect : public RECT {
 public:
     CRect() : RECT{0, 0, 0, 0} {}

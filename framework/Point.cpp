@@ -1,4 +1,4 @@
-#include "Geometry.h"
+#include "Point.h"
 
 CPoint CPoint::FromLParam(LPARAM lParam) {
     return CPoint(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
