@@ -1,4 +1,6 @@
-#include "Geometry.h"
+#include "Point.h"
+#include "Rect.h"
+#include "Size.h"
 
 #include <gtest/gtest.h>
 
