@@ -16,22 +16,23 @@ INT_PTR CDialog::DoModal() {
                              reinterpret_cast<LPARAM>(this));
 }
 
-// The platform's dialog procedure only carries WM_INITDIALOG to the object;
-// from then on the window is subclassed, every message goes through the map,
-// and Default hands it to the platform's dialog handling, which asks this
-// procedure again and gets FALSE ("not handled").
-INT_PTR CALLBACK CDialog::DialogProc(HWND hWnd, UINT message, WPARAM, LPARAM lParam) {
-    if (message != WM_INITDIALOG) return FALSE;
+// The platform's dialog procedure only carries the first WM_INITDIALOG to the
+// object; from then on the window is subclassed, every message goes through
+// the map, and Default hands it to the platform's dialog handling, which asks
+// this procedure again and gets FALSE ("not handled") - WM_INITDIALOG too,
+// when a handler passes it on to Default.
+INT_PTR CALLBACK CDialog::DialogProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message != WM_INITDIALOG || FromHandlePermanent(hWnd) != NULL) return FALSE;
     CDialog* pDialog = reinterpret_cast<CDialog*>(lParam);
-    return pDialog->InitDialog(hWnd);
+    return pDialog->InitDialog(hWnd, wParam, lParam);
 }
 
-BOOL CDialog::InitDialog(HWND hWnd) {
+BOOL CDialog::InitDialog(HWND hWnd, WPARAM wParam, LPARAM lParam) {
     if (!SubclassWindow(hWnd)) {
         ::EndDialog(hWnd, -1);
         return FALSE;
     }
-    return static_cast<BOOL>(DispatchGuarded(WM_INITDIALOG, 0, 0));
+    return static_cast<BOOL>(DispatchGuarded(WM_INITDIALOG, wParam, lParam));
 }
 
 LRESULT CDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -44,6 +44,8 @@ public:
 
     BOOL m_bCheck[2] = {TRUE, FALSE};
     LRESULT m_shownAtInit[2] = {-1, -1};
+    // Whether a click on box "02" reads the boxes back into the variables.
+    bool m_bReadOnClick = false;
     CWnd m_child;
     CEdit m_edit;
 
@@ -58,7 +60,12 @@ protected:
         m_shownAtInit[1] = GetDlgItem(IDC_SECOND)->SendMessage(BM_GETCHECK);
         return m_script(*this);
     }
-    void OnSecond() { g_log.push_back("second clicked"); }
+    void OnSecond() {
+        g_log.push_back("second clicked");
+        if (!m_bReadOnClick) return;
+        UpdateData(TRUE);
+        g_log.push_back(m_bCheck[1] ? "read: ticked" : "read: unticked");
+    }
     void OnClear() { g_log.push_back("clear clicked"); }
 
     DECLARE_MESSAGE_MAP()
@@ -123,6 +130,33 @@ TEST_F(Dialog, EscapeAndCloseEndItAsCancelWithoutReadingTheBoxes) {
         EXPECT_EQ(g_log, Log{"second clicked"});
         EXPECT_EQ(dlg.m_bCheck[1], FALSE) << "Cancel leaves the variables as they were";
     }
+}
+
+TEST_F(Dialog, UpdateDataMovesCheckStatesBothWaysWhileShown) {
+    LRESULT firstAfterUntick = -1;
+    CProbeDialog dlg([&](CProbeDialog& d) {
+        d.m_bCheck[0] = FALSE;
+        d.UpdateData(FALSE);
+        firstAfterUntick = d.GetDlgItem(IDC_FIRST)->SendMessage(BM_GETCHECK);
+        d.m_bReadOnClick = true;
+        d.Post(IDC_SECOND, BM_CLICK);
+        d.PostKey(IDC_FIRST, VK_ESCAPE);
+        return TRUE;
+    });
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    EXPECT_EQ(dlg.m_shownAtInit[0], BST_CHECKED);
+    EXPECT_EQ(firstAfterUntick, BST_UNCHECKED) << "a FALSE variable clears a ticked box";
+    EXPECT_EQ(g_log, (Log{"second clicked", "read: ticked"})) << "the handler reads the box its click ticked";
+    EXPECT_EQ(dlg.m_bCheck[0], FALSE);
+}
+
+TEST_F(Dialog, InitialisationHandedOnToDefaultKeepsTheDialogRunning) {
+    CProbeDialog dlg([](CProbeDialog& d) {
+        d.Default();
+        d.PostKey(IDC_FIRST, VK_ESCAPE);
+        return TRUE;
+    });
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
 }
 
 TEST_F(Dialog, EnterTypedIntoAnEditInsideAChildEndsItAsOk) {
