@@ -45,17 +45,24 @@ CString& CString::operator+=(char ch) {
     return *this;
 }
 
-CString operator+(const CString& left, LPCSTR right) {
-    CString result(left);
+namespace {
+
+// Every concatenation goes through the matching +=, so a NULL text stays empty.
+template <typename L, typename R>
+CString Concatenate(const L& left, const R& right) {
+    CString result;
+    result += left;
     result += right;
     return result;
 }
 
-CString operator+(LPCSTR left, const CString& right) {
-    CString result(left);
-    result += right;
-    return result;
-}
+}  // namespace
+
+CString operator+(const CString& left, const CString& right) { return Concatenate(left, right); }
+CString operator+(const CString& left, LPCSTR right) { return Concatenate(left, right); }
+CString operator+(LPCSTR left, const CString& right) { return Concatenate(left, right); }
+CString operator+(const CString& left, char right) { return Concatenate(left, right); }
+CString operator+(char left, const CString& right) { return Concatenate(left, right); }
 
 bool operator==(const CString& left, LPCSTR right) {
     return std::strcmp(left, right != NULL ? right : "") == 0;

@@ -36,7 +36,12 @@ private:
     std::string m_str;
 };
 
+// Declared for every mix, so that no operand falls back on the conversion to
+// LPCSTR, where str + 'c' would add to the pointer instead of the text.
+CString operator+(const CString& left, const CString& right);
 CString operator+(const CString& left, LPCSTR right);
 CString operator+(LPCSTR left, const CString& right);
+CString operator+(const CString& left, char right);
+CString operator+(char left, const CString& right);
 bool operator==(const CString& left, LPCSTR right);
 bool operator!=(const CString& left, LPCSTR right);

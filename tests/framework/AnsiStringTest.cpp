@@ -84,4 +84,11 @@ TEST(CString, AppendsAndConcatenates) {
     s += 'Z';
     EXPECT_TRUE(s == "Z");
     EXPECT_TRUE(s != "z");
+
+    // Characters and strings on either side join the text; none of them
+    // may turn into arithmetic on the text's address.
+    EXPECT_STREQ(path + ':', "x.dll:");
+    EXPECT_STREQ('<' + path, "<x.dll");
+    EXPECT_STREQ(path + path, "x.dllx.dll");
+    EXPECT_STREQ(path + static_cast<LPCSTR>(NULL), "x.dll");
 }
