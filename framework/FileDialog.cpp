@@ -14,6 +14,8 @@ CFileDialog::CFileDialog(BOOL bOpenFileDialog, LPCSTR lpszDefExt, LPCSTR lpszFil
         for (char& ch : m_strFilter) {
             if (ch == '|') ch = '\0';
         }
+        // The list must end in two NULs even when the filter does not end in "||".
+        m_strFilter.push_back('\0');
     }
     m_ofn.lStructSize = sizeof(m_ofn);
     m_ofn.lpstrFilter = lpszFilter != NULL ? m_strFilter.c_str() : NULL;

@@ -79,3 +79,10 @@ TEST(FileDialog, CancelGivesIdCancelAndNoPath) {
     EXPECT_TRUE(g_seen.bFound);
     EXPECT_TRUE(dlg.GetPathName().IsEmpty());
 }
+
+TEST(FileDialog, FilterListEndsInTwoNulsEvenWithoutTheClosingBars) {
+    CFileDialog dlg(TRUE, NULL, NULL, kFlags, "EXE  (*.exe)|*.exe", NULL);
+    const char* pList = dlg.m_ofn.lpstrFilter;
+    const std::string expected("EXE  (*.exe)\0*.exe\0\0", 20);
+    EXPECT_EQ(std::string(pList, expected.size()), expected);
+}
