@@ -30,7 +30,10 @@ protected:
         m_log.push_back(pDC != NULL && pDC->m_hDC != NULL ? "erase" : "erase without context");
         return TRUE;
     }
+    void OnMouseMove(UINT nFlags, CPoint point) { Record("move", nFlags, point); }
     void OnLButtonDown(UINT nFlags, CPoint point) { Record("ldown", nFlags, point); }
+    void OnLButtonUp(UINT nFlags, CPoint point) { Record("lup", nFlags, point); }
+    void OnMButtonUp(UINT nFlags, CPoint point) { Record("mup", nFlags, point); }
     void OnRButtonUp(UINT nFlags, CPoint point) { Record("rup", nFlags, point); }
     void OnSize(UINT, int cx, int cy) {
         Default();
@@ -53,7 +56,10 @@ private:
 BEGIN_MESSAGE_MAP(CProbeWnd, CWnd)
     ON_WM_PAINT()
     ON_WM_ERASEBKGND()
+    ON_WM_MOUSEMOVE()
     ON_WM_LBUTTONDOWN()
+    ON_WM_LBUTTONUP()
+    ON_WM_MBUTTONUP()
     ON_WM_RBUTTONUP()
     ON_WM_SIZE()
     ON_BN_CLICKED(kButtonId, OnButton)
@@ -126,9 +132,26 @@ TEST_F(MessageMap, MouseMessagesReachTheirHandlersWithClientPoints) {
     EXPECT_EQ(m_probe.m_log, (Log{"ldown", "rup"}));
     EXPECT_EQ(m_probe.m_point, CPoint(199, 149));
 
-    m_probe.SendMessage(WM_MBUTTONUP, 0, MAKELPARAM(5, 5));
+    m_probe.SendMessage(WM_RBUTTONDOWN, 0, MAKELPARAM(5, 5));
     m_probe.SendMessage(WM_LBUTTONDBLCLK, 0, MAKELPARAM(5, 5));
     EXPECT_EQ(m_probe.m_log.size(), 2u) << "messages without an entry reach no handler";
+}
+
+TEST_F(MessageMap, EachMouseEntryReachesItsOwnHandler) {
+    const struct {
+        UINT nMessage;
+        const char* pszHandler;
+    } cases[] = {{WM_MOUSEMOVE, "move"}, {WM_LBUTTONDOWN, "ldown"}, {WM_LBUTTONUP, "lup"},
+                 {WM_MBUTTONUP, "mup"}, {WM_RBUTTONUP, "rup"}};
+    for (const auto& c : cases) {
+        m_probe.m_log.clear();
+        m_probe.SendMessage(c.nMessage, MK_CONTROL, MAKELPARAM(7, -2));
+        EXPECT_EQ(m_probe.m_log, Log{c.pszHandler});
+        EXPECT_EQ(m_probe.m_nFlags, static_cast<UINT>(MK_CONTROL));
+        EXPECT_EQ(m_probe.m_point, CPoint(7, -2)) << c.pszHandler;
+    }
+    // The chart counts presses: a quick second click must not become a double click.
+    EXPECT_EQ(::GetClassLongPtrA(m_probe.m_hWnd, GCL_STYLE) & CS_DBLCLKS, 0u);
 }
 
 TEST_F(MessageMap, ClickedRoutesByControlIdAndNotificationCode) {
