@@ -40,17 +40,6 @@ BOOL CWinApp::InitApplication() { return TRUE; }
 
 BOOL CWinApp::InitInstance() { return TRUE; }
 
-int CWinApp::Run() {
-    MSG msg;
-    while (::GetMessageA(&msg, NULL, 0, 0) > 0) {
-        ::TranslateMessage(&msg);
-        ::DispatchMessageA(&msg);
-    }
-    return ExitInstance();
-}
-
-int CWinApp::ExitInstance() { return 0; }
-
 HICON CWinApp::LoadIcon(UINT nIDResource) const {
     return ::LoadIconA(AfxGetResourceHandle(), MAKEINTRESOURCEA(nIDResource));
 }
@@ -107,8 +96,10 @@ int AfxWinMain(HINSTANCE hInstance, HINSTANCE, LPSTR lpCmdLine, int nCmdShow) {
     pApp->m_lpCmdLine = lpCmdLine;
     pApp->m_nCmdShow = nCmdShow;
     try {
-        if (!pApp->InitApplication() || !pApp->InitInstance()) return pApp->ExitInstance();
-        return pApp->Run();
+        // The program's work happens inside InitInstance (its modal dialog has
+        // the only message loop), so the process ends once it returns.
+        if (pApp->InitApplication()) pApp->InitInstance();
+        return 0;
     } catch (...) {
         // Nothing may unwind out of the program's entry.
         return -1;

@@ -35,11 +35,6 @@ public:
 
     virtual BOOL InitApplication();
     virtual BOOL InitInstance();
-    // The message loop of a program whose InitInstance returned TRUE; ends
-    // with WM_QUIT.
-    virtual int Run();
-    // Result is the process's exit code.
-    virtual int ExitInstance();
 
     // An icon of the program's resources, shared, never destroyed (LoadIconA).
     HICON LoadIcon(UINT nIDResource) const;
@@ -83,6 +78,6 @@ HINSTANCE AfxGetResourceHandle();
 HWND AfxGetSafeOwner(CWnd* pParentWnd, const CWnd* pSelf = NULL);
 // A modal box owned by the main window, captioned with the application's name (MessageBoxA).
 int AfxMessageBox(LPCSTR lpszText, UINT nType = MB_OK, UINT nIDHelp = 0);
-// The framework's entry: InitApplication and InitInstance, then Run when both
-// succeed; the result is the exit code.
+// The framework's entry: InitApplication, then InitInstance; the process ends
+// when they return, with exit code 0 (-1 without an application object).
 int AfxWinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpCmdLine, int nCmdShow);
