@@ -51,6 +51,18 @@ TEST(PrintDialog, CancelGivesIdCancelAndNoContext) {
     EXPECT_EQ(dlg.m_pd.hDC, nullptr);
 }
 
+TEST(PrintDialog, AChildWindowAsParentLeavesItsTopLevelWindowTheOwner) {
+    // The chart asks for the dialog with itself, a child window, as the parent.
+    CWinApp app("print dialog probe");
+    CHostWindow host("print dialog host");
+    CWnd chart;
+    ASSERT_TRUE(chart.Create(NULL, "Plotter", WS_VISIBLE, CRect(0, 0, 200, 100), host.Wnd(), 1000));
+    CPrintDialog dlg(FALSE, kChartFlags, &chart);
+    EXPECT_EQ(RunPrintDialog(dlg, IDCANCEL), IDCANCEL);
+    ASSERT_TRUE(g_seen.bFound);
+    EXPECT_EQ(g_seen.hWndRootOwner, host.Handle());
+}
+
 TEST(PrintDialog, OkHandsThePrinterContextToTheCaller) {
     if (!HasDefaultPrinter()) GTEST_SKIP() << "no default printer on this machine";
     CWinApp app("print dialog probe");
