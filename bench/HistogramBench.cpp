@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "SampleData.h"
 #include "SectionStats.h"
 
 namespace {
@@ -18,19 +19,6 @@ ULONGLONG NextRandom(ULONGLONG& state) {
     state ^= state >> 7;
     state ^= state << 17;
     return state;
-}
-
-// Code-like: about half zeros, a third from a few frequent opcode bytes, the rest anything.
-void FillCodeLike(std::vector<BYTE>& data) {
-    static const BYTE kFrequent[] = {0xFF, 0x8B, 0x48, 0x89, 0xE8, 0xC3, 0xCC, 0x24};
-    ULONGLONG state = 0x9E3779B97F4A7C15ull;
-    for (BYTE& b : data) {
-        const ULONGLONG r = NextRandom(state);
-        const unsigned pick = r % 100;
-        if (pick < 50) b = 0;
-        else if (pick < 83) b = kFrequent[(r >> 8) % sizeof kFrequent];
-        else b = static_cast<BYTE>(r >> 16);
-    }
 }
 
 void FillRandom(std::vector<BYTE>& data) {
@@ -68,13 +56,9 @@ struct Reference {
     std::vector<double> prob;
 };
 
-Reference CountPlainly(const std::vector<BYTE>& data, bool bWords) {
+Reference CountWithOneTable(const std::vector<BYTE>& data, bool bWords) {
     Reference r{std::vector<DWORD>(bWords ? 65536 : 256, 0), {}};
-    if (bWords) {
-        for (size_t k = 0; k + 1 < data.size(); ++k) ++r.count[data[k] | (data[k + 1] << 8)];
-    } else {
-        for (BYTE b : data) ++r.count[b];
-    }
+    CountPlainly(data.data(), data.size(), bWords, r.count.data());
     for (DWORD n : r.count) r.prob.push_back(static_cast<double>(n) / static_cast<double>(data.size()));
     return r;
 }
@@ -92,7 +76,7 @@ struct Figures {
 template <typename F>
 Figures MeasureMode(const std::vector<BYTE>& data, bool bWords, F histogram) {
     Reference r;
-    const double tPlain = BestSeconds([&] { r = CountPlainly(data, bWords); });
+    const double tPlain = BestSeconds([&] { r = CountWithOneTable(data, bWords); });
     const double tFast = BestSeconds(histogram);
     const bool bExact = bWords ? SameAs(r, g_nWordCount, g_dWordProb) : SameAs(r, g_nByteCount, g_dByteProb);
     return {tFast, tPlain, bExact};
@@ -123,7 +107,7 @@ int main() {
     bool bOk = MeasureKind("zero", data);
     FillRandom(data);
     bOk = MeasureKind("random", data) && bOk;
-    FillCodeLike(data);
+    data = CodeLikeBytes(kSectionSize, 0x9E3779B97F4A7C15ull);
     bOk = MeasureKind("codelike", data) && bOk;
     return bOk ? 0 : 1;
 }

@@ -17,6 +17,7 @@
 #include <initializer_list>
 
 #include "PeImage.h"
+#include "SampleData.h"
 #include "SectionStats.h"
 
 using namespace PeLayout;
@@ -56,8 +57,7 @@ DWORD s_nByteBefore[256];
 DWORD s_nWordBefore[65536];
 
 void CheckByteHistogram(const uint8_t* d, DWORD dwSize) {
-    std::memset(s_nRefByte, 0, sizeof s_nRefByte);
-    for (DWORD k = 0; k < dwSize; ++k) ++s_nRefByte[d[k]];
+    CountPlainly(d, dwSize, false, s_nRefByte);
     const double divisor = static_cast<double>(dwSize);
     for (int v = 0; v < 256; ++v) {
         ZLV_CHECK(g_nByteCount[v] == s_nRefByte[v]);
@@ -66,8 +66,7 @@ void CheckByteHistogram(const uint8_t* d, DWORD dwSize) {
 }
 
 void CheckWordHistogram(const uint8_t* d, DWORD dwSize) {
-    std::memset(s_nRefWord, 0, sizeof s_nRefWord);
-    for (DWORD k = 0; k + 1 < dwSize; ++k) ++s_nRefWord[d[k] | (d[k + 1] << 8)];
+    CountPlainly(d, dwSize, true, s_nRefWord);
     ZLV_CHECK(std::memcmp(g_nWordCount, s_nRefWord, sizeof s_nRefWord) == 0);
     // The divisor is the byte count, not the word count.
     const double divisor = static_cast<double>(dwSize);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "PeBuilder.h"
+#include "SampleData.h"
 
 using namespace PeLayout;
 
@@ -20,24 +21,11 @@ namespace {
 
 typedef std::vector<BYTE> Bytes;
 
-// Bytes that look a little like code: zeros, a few frequent opcodes, noise.
-Bytes CodeLike(size_t n, unsigned seed) {
-    Bytes data(n);
-    unsigned state = seed;
-    static const BYTE kFrequent[] = {0x00, 0xFF, 0x48, 0x89, 0x8B, 0xE8, 0xC3, 0xCC};
-    for (BYTE& b : data) {
-        state = state * 1103515245u + 12345u;
-        const unsigned r = state >> 16;
-        b = (r % 3 == 0) ? static_cast<BYTE>(r >> 4) : kFrequent[r % 8];
-    }
-    return data;
-}
-
 PeSpec ThreeSections() {
     PeSpec spec;
-    spec.sections = {SectionWithData(".text", CodeLike(0x300, 1)),
+    spec.sections = {SectionWithData(".text", CodeLikeBytes(0x300, 1)),
                      SectionWithData(".data", Bytes(0x80, 0)),
-                     SectionWithData(".rsrc", CodeLike(0x41, 2))};
+                     SectionWithData(".rsrc", CodeLikeBytes(0x41, 2))};
     return spec;
 }
 
@@ -56,14 +44,14 @@ Bytes WithLfanew(DWORD dwLfanew) {
 Bytes RawExtent(DWORD dwPointer, DWORD dwSize) {
     PeSpec spec;
     spec.sections = {SectionWithRawFields(".x", dwPointer, dwSize),
-                     SectionWithData(".y", CodeLike(0x100, 3))};
+                     SectionWithData(".y", CodeLikeBytes(0x100, 3))};
     return Cut(BuildPe(spec), 0x1000);
 }
 
 Bytes ManySections(size_t n) {
     PeSpec spec;
     for (size_t i = 0; i < n; ++i)
-        spec.sections.push_back(SectionWithData(".s" + std::to_string(i), CodeLike(1 + 7 * i, 10 + i)));
+        spec.sections.push_back(SectionWithData(".s" + std::to_string(i), CodeLikeBytes(1 + 7 * i, 10 + i)));
     return BuildPe(spec);
 }
 
@@ -77,7 +65,7 @@ const Seed kSeeds[] = {
     {"valid-pe32plus",
      [] {
          PeSpec spec = Pe32PlusSpec();
-         spec.sections = {SectionWithData(".text", CodeLike(0x200, 4)),
+         spec.sections = {SectionWithData(".text", CodeLikeBytes(0x200, 4)),
                           SectionWithData(".pdata", Bytes{1, 2, 3})};
          return BuildPe(spec);
      }},

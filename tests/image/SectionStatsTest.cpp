@@ -7,6 +7,7 @@
 
 #include "PeBuilder.h"
 #include "PeImage.h"
+#include "SampleData.h"
 
 namespace {
 
@@ -25,20 +26,10 @@ void Words(const std::vector<BYTE>& data) {
     WordHistogram(data.data(), 0, static_cast<DWORD>(data.size()), data.size());
 }
 
-// What the counts must be: one table, one sample at a time.
-std::vector<DWORD> ReferenceCounts(const BYTE* d, size_t n, bool bWords) {
-    std::vector<DWORD> count(bWords ? 65536 : 256, 0);
-    if (bWords) {
-        for (size_t k = 0; k + 1 < n; ++k) ++count[d[k] | (d[k + 1] << 8)];
-    } else {
-        for (size_t k = 0; k < n; ++k) ++count[d[k]];
-    }
-    return count;
-}
-
 // Fails on the first value whose count or probability is not the reference's, bit for bit.
 void ExpectMatchesReference(const BYTE* d, size_t n, bool bWords) {
-    const std::vector<DWORD> want = ReferenceCounts(d, n, bWords);
+    std::vector<DWORD> want(bWords ? 65536 : 256);
+    CountPlainly(d, n, bWords, want.data());
     const DWORD* count = bWords ? g_nWordCount : g_nByteCount;
     const double* prob = bWords ? g_dWordProb : g_dByteProb;
     for (size_t v = 0; v < want.size(); ++v) {
@@ -47,15 +38,10 @@ void ExpectMatchesReference(const BYTE* d, size_t n, bool bWords) {
     }
 }
 
-std::vector<BYTE> Pseudorandom(size_t n, unsigned seed) {
-    std::vector<BYTE> data(n);
-    unsigned state = seed;
-    for (BYTE& b : data) {
-        state = state * 1103515245u + 12345u;
-        const unsigned r = state >> 16;
-        // Zero runs and a few frequent values, like code and padding.
-        b = (r % 4 == 0) ? 0 : (r % 4 == 1) ? 0xFF : static_cast<BYTE>(r >> 3);
-    }
+// Code-like bytes with a long zero run that starts and ends inside an
+// eight-byte step.
+std::vector<BYTE> CodeLikeWithZeroRun(size_t n, ULONGLONG seed) {
+    std::vector<BYTE> data = CodeLikeBytes(n, seed);
     for (size_t k = n / 3; k < n / 3 + n / 4; ++k) data[k] = 0;
     return data;
 }
@@ -101,7 +87,7 @@ TEST(SectionStats, EachModeLeavesTheOtherModesArraysAlone) {
 // Every length around the eight-byte steps, at odd offsets into the file, with
 // zero runs that start and end inside a step.
 TEST(SectionStats, MatchReferenceCountsAtEveryLengthAndOffset) {
-    const std::vector<BYTE> file = Pseudorandom(4096, 7);
+    const std::vector<BYTE> file = CodeLikeWithZeroRun(4096, 7);
     for (DWORD offset : {0u, 1u, 3u, 7u, 13u}) {
         for (DWORD size = 1; size <= 40; ++size) {
             ByteHistogram(file.data(), offset, size, file.size());
