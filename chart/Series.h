@@ -1,0 +1,41 @@
+#pragma once
+#include "Framework.h"
+
+// One point of a curve. Curves reach the chart as an array of these plus a
+// count; the chart keeps its own copy.
+struct PlotPoint {
+    float x;
+    float y;
+};
+
+// One curve of the chart: its legend text, colour and style, a private copy
+// of its points with their bounds, and a cache of the points' device
+// positions. Series live only in the chart's series list and are reached by
+// their index there; the chart's code reads and writes the fields directly.
+class CSeries {
+public:
+    // Copies the count points that can be read; a NULL name gives an empty
+    // legend text. When a buffer cannot be allocated the series has no points.
+    CSeries(LPCTSTR name, COLORREF colour, int style, const PlotPoint* points, UINT count);
+    CSeries(const CSeries& other);
+    CSeries& operator=(const CSeries& other);
+    virtual ~CSeries();
+
+    // Copies m_nCount points into the allocated buffers, skipping any that
+    // cannot be read, recomputes the bounds and marks the pixel cache stale.
+    void SetPoints(const PlotPoint* points);
+    void FreeBuffers();
+
+    CString m_strName;
+    int m_nStyle;              // 0 polyline, 1 bars; any other value draws nothing
+    PlotPoint* m_pPoints = NULL;
+    POINT* m_pPixels = NULL;   // device position of each point, valid while !m_bDirty
+    UINT m_nCount = 0;
+    COLORREF m_crColour;
+    bool m_bDirty = true;
+    RECT m_rcLegendEntry = {0, 0, 0, 0};
+    float m_fMinX = 0.0f;
+    float m_fMaxX = 0.0f;
+    float m_fMinY = 0.0f;
+    float m_fMaxY = 0.0f;
+};
