@@ -1,10 +1,126 @@
 #include "Series.h"
 
-// STUB: replaced by the chart-core work.
-CSeries::CSeries(LPCTSTR name, COLORREF colour, int style, const PlotPoint*, UINT)
-    : m_strName(name ? name : ""), m_nStyle(style), m_crColour(colour) {}
-CSeries::CSeries(const CSeries& other) = default;
-CSeries& CSeries::operator=(const CSeries&) { return *this; }
-CSeries::~CSeries() {}
-void CSeries::SetPoints(const PlotPoint*) {}
-void CSeries::FreeBuffers() {}
+#include <new>
+
+namespace {
+
+// The series' buffers come from new[] without exceptions: a failed allocation
+// leaves the series without points instead of unwinding through the chart.
+template <typename T>
+T* AllocateZeroed(UINT count) {
+    return new (std::nothrow) T[count]();
+}
+
+template <typename T>
+T* AllocateRaw(UINT count) {
+    return new (std::nothrow) T[count];
+}
+
+bool IsReadable(const PlotPoint* p) {
+    return !IsBadReadPtr(p, sizeof(PlotPoint));
+}
+
+}  // namespace
+
+CSeries::CSeries(LPCTSTR name, COLORREF colour, int style, const PlotPoint* points, UINT count)
+    : m_strName(name), m_nStyle(style), m_crColour(colour) {
+    if (count == 0)
+        return;
+    m_pPoints = AllocateZeroed<PlotPoint>(count);
+    m_pPixels = AllocateZeroed<POINT>(count);
+    if (!m_pPoints || !m_pPixels) {
+        FreeBuffers();
+        return;
+    }
+    m_nCount = count;
+    SetPoints(points);
+}
+
+CSeries::CSeries(const CSeries& other)
+    : m_strName(other.m_strName),
+      m_nStyle(other.m_nStyle),
+      m_crColour(other.m_crColour),
+      m_bDirty(other.m_bDirty),
+      m_rcLegendEntry(other.m_rcLegendEntry),
+      m_fMinX(other.m_fMinX),
+      m_fMaxX(other.m_fMaxX),
+      m_fMinY(other.m_fMinY),
+      m_fMaxY(other.m_fMaxY) {
+    if (other.m_nCount == 0)
+        return;
+    // Not zeroed: SetPoints fills every point, and the pixel cache is
+    // recomputed before it is read, since the copy is dirty.
+    m_pPoints = AllocateRaw<PlotPoint>(other.m_nCount);
+    m_pPixels = AllocateRaw<POINT>(other.m_nCount);
+    if (!m_pPoints || !m_pPixels) {
+        FreeBuffers();
+        return;
+    }
+    m_nCount = other.m_nCount;
+    SetPoints(other.m_pPoints);
+}
+
+CSeries& CSeries::operator=(const CSeries& other) {
+    // Releasing the buffers first would leave nothing to copy from.
+    if (this == &other)
+        return *this;
+    m_strName = other.m_strName;
+    m_nStyle = other.m_nStyle;
+    m_bDirty = other.m_bDirty;
+    m_rcLegendEntry = other.m_rcLegendEntry;
+    m_crColour = other.m_crColour;
+    m_fMinX = other.m_fMinX;
+    m_fMaxX = other.m_fMaxX;
+    m_fMinY = other.m_fMinY;
+    m_fMaxY = other.m_fMaxY;
+    FreeBuffers();
+    m_nCount = 0;
+    if (other.m_nCount == 0)
+        return *this;
+    m_pPoints = AllocateRaw<PlotPoint>(other.m_nCount);
+    if (!m_pPoints)
+        return *this;
+    m_pPixels = AllocateRaw<POINT>(other.m_nCount);
+    if (!m_pPixels) {
+        FreeBuffers();
+        return *this;
+    }
+    m_nCount = other.m_nCount;
+    SetPoints(other.m_pPoints);
+    return *this;
+}
+
+CSeries::~CSeries() {
+    FreeBuffers();
+}
+
+// Each source point is probed before it is read: a point that cannot be read
+// is skipped, leaving its element as it was and the bounds untouched.
+void CSeries::SetPoints(const PlotPoint* points) {
+    const PlotPoint origin = {0.0f, 0.0f};
+    const PlotPoint& seed = IsReadable(points) ? points[0] : origin;
+    m_fMinX = m_fMaxX = seed.x;
+    m_fMinY = m_fMaxY = seed.y;
+    for (UINT i = 0; i < m_nCount; ++i) {
+        if (!IsReadable(points + i))
+            continue;
+        const PlotPoint p = points[i];
+        m_pPoints[i] = p;
+        if (m_fMinX > p.x)
+            m_fMinX = p.x;
+        if (m_fMaxX < p.x)
+            m_fMaxX = p.x;
+        if (m_fMinY > p.y)
+            m_fMinY = p.y;
+        if (m_fMaxY < p.y)
+            m_fMaxY = p.y;
+    }
+    m_bDirty = true;
+}
+
+void CSeries::FreeBuffers() {
+    delete[] m_pPoints;
+    delete[] m_pPixels;
+    m_pPoints = NULL;
+    m_pPixels = NULL;
+}
