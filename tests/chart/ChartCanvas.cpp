@@ -1,0 +1,72 @@
+#include "ChartCanvas.h"
+
+#include <algorithm>
+#include <string>
+
+void CDrawingPlotter::Add(LPCTSTR name, COLORREF colour, int style, const std::vector<PlotPoint>& points) {
+    m_series.emplace_back(name, colour, style, points.data(), static_cast<UINT>(points.size()));
+}
+
+void MakeChartFont(CFont& font, int nHeight, int nWeight, int nEscapement) {
+    LOGFONTA lf = {};
+    ::GetObjectA(::GetStockObject(DEFAULT_GUI_FONT), sizeof(lf), &lf);
+    lf.lfHeight = nHeight;
+    lf.lfWeight = nWeight;
+    lf.lfEscapement = nEscapement;
+    font.CreateFontIndirect(&lf);
+}
+
+SIZE NinesExtent(CFont& font, int nNines) {
+    const std::string nines(static_cast<size_t>(nNines), '9');
+    CCanvas scratch(1, 1);
+    CGdiObject* pOld = scratch.DC().SelectObject(&font);
+    const CSize size = scratch.DC().GetTextExtent(nines.c_str(), nNines);
+    scratch.DC().SelectObject(pOld);
+    return size;
+}
+
+RECT TextCell(CFont& font, const TextProbe& probe) {
+    CCanvas scratch(1, 1);
+    CGdiObject* pOld = scratch.DC().SelectObject(&font);
+    const CSize size = scratch.DC().GetTextExtent(probe.pszText, lstrlenA(probe.pszText));
+    scratch.DC().SelectObject(pOld);
+    int left = probe.x;
+    if ((probe.nAlign & TA_CENTER) == TA_CENTER) {
+        left -= size.cx / 2;
+    } else if (probe.nAlign & TA_RIGHT) {
+        left -= size.cx;
+    }
+    return RECT{left, probe.y - size.cy, left + size.cx, probe.y};
+}
+
+int TextMismatch(const CCanvas& canvas, CFont& font, const TextProbe& probe) {
+    const RECT cell = TextCell(font, probe);
+    CCanvas alone(cell.right + 2, cell.bottom + 2);
+    CDC& dc = alone.DC();
+    CGdiObject* pOld = dc.SelectObject(&font);
+    dc.SetBkColor(probe.crBack);
+    dc.SetTextAlign(probe.nAlign);
+    dc.TextOut(probe.x, probe.y, probe.pszText);
+    dc.SelectObject(pOld);
+    int nDiffering = 0;
+    for (int y = std::max(0L, cell.top); y < cell.bottom; ++y) {
+        for (int x = std::max(0L, cell.left); x < cell.right; ++x) nDiffering += canvas.Pixel(x, y) != alone.Pixel(x, y);
+    }
+    return nDiffering;
+}
+
+int FirstX(const CCanvas& canvas, int y, int x0, int x1, COLORREF colour) {
+    const int step = x1 >= x0 ? 1 : -1;
+    for (int x = x0; x != x1 + step; x += step) {
+        if (canvas.Pixel(x, y) == colour) return x;
+    }
+    return -1;
+}
+
+int FirstY(const CCanvas& canvas, int x, int y0, int y1, COLORREF colour) {
+    const int step = y1 >= y0 ? 1 : -1;
+    for (int y = y0; y != y1 + step; y += step) {
+        if (canvas.Pixel(x, y) == colour) return y;
+    }
+    return -1;
+}

@@ -1,0 +1,49 @@
+#pragma once
+#include <vector>
+
+#include "Canvas.h"
+#include "Plotter.h"
+
+// The chart with its drawing routines open to the tests, which draw it into a
+// memory bitmap and read the pixels back.
+class CDrawingPlotter : public CPlotter {
+public:
+    using CPlotter::DrawFrame;
+    using CPlotter::DrawLegend;
+    using CPlotter::DrawLockIcons;
+    using CPlotter::DrawPlot;
+    using CPlotter::DrawSeries;
+
+    // Appends a series built from the points, as the chart's own list holds it.
+    void Add(LPCTSTR name, COLORREF colour, int style, const std::vector<PlotPoint>& points);
+};
+
+// A font of the chart: the stock GUI font's description with the height,
+// weight and escapement given, made as the frame makes its fonts.
+void MakeChartFont(CFont& font, int nHeight, int nWeight = FW_NORMAL, int nEscapement = 0);
+
+// The extent of a run of nines in the font: the chart's label size.
+SIZE NinesExtent(CFont& font, int nNines);
+
+// Where the text, drawn as the chart draws it, leaves pixels other than the
+// background: the text rendered on a canvas of its own at the same place, in
+// the same font, alignment and background.
+struct TextProbe {
+    LPCSTR pszText;
+    int x;
+    int y;
+    UINT nAlign;
+    COLORREF crBack;
+};
+
+// How many pixels of the text's cell differ between the canvas and the
+// text drawn alone; 0 when the canvas shows exactly that text there.
+int TextMismatch(const CCanvas& canvas, CFont& font, const TextProbe& probe);
+
+// The rectangle a text covers when drawn with that alignment at (x, y).
+RECT TextCell(CFont& font, const TextProbe& probe);
+
+// The first x of row y, from x0 towards x1, whose pixel has the colour; -1 for none.
+int FirstX(const CCanvas& canvas, int y, int x0, int x1, COLORREF colour);
+// The first y of column x, from y0 towards y1, whose pixel has the colour; -1 for none.
+int FirstY(const CCanvas& canvas, int x, int y0, int y1, COLORREF colour);

@@ -1,0 +1,230 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "ChartCanvas.h"
+
+// Printing through the test session's default printer, a CUPS-PDF queue: the
+// page lands as a PDF file in the printing user's ~/PDF, which the host's
+// poppler tools read back (its title, and its pixels at a low resolution).
+
+namespace {
+
+constexpr COLORREF kBack = RGB(240, 220, 170);
+constexpr COLORREF kBars = RGB(30, 90, 200);
+
+bool HasDefaultPrinter() {
+    char szName[256];
+    DWORD cch = sizeof(szName);
+    return ::GetDefaultPrinterA(szName, &cch) != FALSE;
+}
+
+// Ends the print dialog with a command from a timer inside its modal loop.
+WPARAM g_nEndPrintDialogWith = IDCANCEL;
+bool g_bPrintDialogSeen = false;
+
+void CALLBACK EndPrintDialog(HWND, UINT, UINT_PTR idEvent, DWORD) {
+    const HWND hDlg = ::FindWindowA("#32770", "Print");
+    if (hDlg == NULL || !::IsWindowVisible(hDlg)) return;
+    ::KillTimer(NULL, idEvent);
+    g_bPrintDialogSeen = true;
+    ::PostMessageA(hDlg, WM_COMMAND, g_nEndPrintDialogWith, 0);
+}
+
+void PrintAnswering(CPlotter& chart, WPARAM nCommand) {
+    g_nEndPrintDialogWith = nCommand;
+    g_bPrintDialogSeen = false;
+    ::SetTimer(NULL, 0, 50, &EndPrintDialog);
+    chart.Print();
+}
+
+// A folder of this test's own, in Windows and in host terms. Wine starts a
+// host program as it is, without a process handle to wait on: the host
+// scripts here end by renaming their result into place, and the test polls
+// for it.
+class CHostFolder {
+public:
+    CHostFolder() {
+        char szTemp[MAX_PATH];
+        ::GetTempPathA(sizeof(szTemp), szTemp);
+        m_strDos = std::string(szTemp) + "zlv-print-" + std::to_string(::GetCurrentProcessId());
+        ::CreateDirectoryA(m_strDos.c_str(), NULL);
+        typedef char* (*ToUnix)(LPCWSTR);
+        // Wine's own export, absent on Windows.
+        const FARPROC pfn = ::GetProcAddress(::GetModuleHandleA("kernel32.dll"), "wine_get_unix_file_name");
+        const auto pfnToUnix = reinterpret_cast<ToUnix>(reinterpret_cast<void*>(pfn));
+        if (pfnToUnix == NULL) return;
+        const std::wstring wide(m_strDos.begin(), m_strDos.end());
+        char* pszUnix = pfnToUnix(wide.c_str());
+        if (pszUnix == NULL) return;
+        m_strUnix = pszUnix;
+        ::HeapFree(::GetProcessHeap(), 0, pszUnix);
+    }
+
+    bool Usable() const { return !m_strUnix.empty(); }
+    std::string Dos(const std::string& name) const { return m_strDos + "\\" + name; }
+    std::string Unix(const std::string& name) const { return m_strUnix + "/" + name; }
+
+    // Runs the script with sh on the host; returns what it wrote to "$out",
+    // or "timeout".
+    std::string Run(const std::string& name, const std::string& body, DWORD dwTimeoutMs) const {
+        std::ofstream(Dos(name + ".sh"), std::ios::binary)
+            << "out='" << Unix(name + ".out") << "'\n"
+            << "dir='" << m_strUnix << "'\n"
+            << "{\n" << body << "\n} > \"$out.part\" 2>&1\nmv \"$out.part\" \"$out\"\n";
+        std::string command = "/bin/sh " + Unix(name + ".sh");
+        STARTUPINFOA si = {};
+        si.cb = sizeof(si);
+        PROCESS_INFORMATION pi = {};
+        if (!::CreateProcessA(NULL, &command[0], NULL, NULL, FALSE, 0, NULL, NULL, &si, &pi)) return "not started";
+        ::CloseHandle(pi.hThread);
+        ::CloseHandle(pi.hProcess);
+        for (DWORD waited = 0; waited < dwTimeoutMs; waited += 100) {
+            std::ifstream in(Dos(name + ".out"), std::ios::binary);
+            if (in) {
+                std::stringstream text;
+                text << in.rdbuf();
+                return text.str();
+            }
+            ::Sleep(100);
+        }
+        return "timeout";
+    }
+
+private:
+    std::string m_strDos;
+    std::string m_strUnix;
+};
+
+// Waits for the PDF printed after the stamp file whose title is the given
+// one, and renders its first page into page.ppm. Prints the page count, or
+// "none" when no such PDF lands in time.
+std::string LandedPdfScript(const std::string& title) {
+    return "found=\n"
+           "for i in $(seq 100); do\n"
+           "  found=$(find \"$HOME/PDF\" -name '*.pdf' -newer \"$dir/stamp\" 2>/dev/null | while IFS= read -r f; do\n"
+           "    if [ \"$(pdfinfo \"$f\" 2>/dev/null | sed -n 's/^Title: *//p')\" = '" + title + "' ]; then\n"
+           "      echo \"$f\"; break\n"
+           "    fi\n"
+           "  done)\n"
+           "  [ -n \"$found\" ] && break\n"
+           "  sleep 0.2\n"
+           "done\n"
+           "if [ -z \"$found\" ]; then echo none; exit; fi\n"
+           "pdftoppm -r 40 -aa no -aaVector no -singlefile \"$found\" \"$dir/page\"\n"
+           "pdfinfo \"$found\" | sed -n 's/^Pages: *//p'";
+}
+
+// A binary PPM page: width, height and RGB triples.
+struct Page {
+    int nWidth = 0;
+    int nHeight = 0;
+    std::vector<unsigned char> rgb;
+
+    // How many pixels lie within two steps per channel of the colour.
+    int Count(COLORREF colour) const {
+        int n = 0;
+        for (size_t i = 0; i + 2 < rgb.size(); i += 3) {
+            n += std::abs(rgb[i] - GetRValue(colour)) <= 2 && std::abs(rgb[i + 1] - GetGValue(colour)) <= 2 &&
+                 std::abs(rgb[i + 2] - GetBValue(colour)) <= 2;
+        }
+        return n;
+    }
+};
+
+Page ReadPpm(const std::string& path) {
+    Page page;
+    std::ifstream in(path, std::ios::binary);
+    std::string magic;
+    int nMax = 0;
+    in >> magic >> page.nWidth >> page.nHeight >> nMax;
+    in.get();
+    if (magic != "P6" || nMax != 255) return Page();
+    page.rgb.resize(static_cast<size_t>(page.nWidth) * page.nHeight * 3);
+    in.read(reinterpret_cast<char*>(page.rgb.data()), static_cast<std::streamsize>(page.rgb.size()));
+    return page;
+}
+
+// A chart in a window, with bars over the lower half of the Y range and a
+// current point, so that the page carries a read-out.
+class ChartPrint : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!HasDefaultPrinter()) GTEST_SKIP() << "no default printer on this machine";
+        ASSERT_TRUE(folder.Usable());
+        m_hHost = ::CreateWindowExA(0, "STATIC", "chart print host", WS_POPUP | WS_VISIBLE, 20, 20, 700, 450, NULL,
+                                    NULL, ::GetModuleHandleA(NULL), NULL);
+        ASSERT_TRUE(chart.Create(CRect(0, 0, 640, 400), WS_CHILD | WS_VISIBLE, CWnd::FromHandle(m_hHost), 1000));
+        chart.m_crBack = kBack;
+        chart.m_fXMin = 0.0f;
+        chart.m_fXMax = 256.0f;
+        chart.m_fYMin = 0.0f;
+        chart.m_fYMax = 10.0f;
+        chart.m_nXTicks = 16;
+        chart.m_nYTicks = 10;
+        std::vector<PlotPoint> points;
+        for (int i = 0; i <= 256; ++i) points.push_back(PlotPoint{static_cast<float>(i), 5.0f});
+        chart.Add("bars", kBars, 1, points);
+        chart.m_nCurSeries = 0;
+        chart.m_nCurPoint = 10;
+        chart.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
+    }
+
+    void TearDown() override {
+        if (m_hHost != NULL) ::DestroyWindow(m_hHost);
+    }
+
+    // Prints with the dialog confirmed; returns what the host saw of the PDF
+    // with that title.
+    std::string PrintAndFind(const std::string& title) {
+        std::ofstream(folder.Dos("stamp")) << "before the print\n";
+        ::Sleep(20);
+        PrintAnswering(chart, IDOK);
+        EXPECT_TRUE(g_bPrintDialogSeen);
+        return folder.Run("landed", LandedPdfScript(title), 30000);
+    }
+
+    CHostFolder folder;
+    CDrawingPlotter chart;
+    HWND m_hHost = NULL;
+};
+
+}  // namespace
+
+TEST_F(ChartPrint, OnePageNamedAfterTheTitleCarriesTheChart) {
+    chart.m_strTitle = "C:\\samples\\probe.exe";
+    const CRect rcXMinOnScreen = chart.m_rcXMinLabel;
+    ASSERT_EQ(PrintAndFind("C:\\samples\\probe.exe"), "1\n") << "one page with the title as its name";
+
+    const Page page = ReadPpm(folder.Dos("page.ppm"));
+    ASSERT_GT(page.nWidth, 0);
+    const int nAll = page.nWidth * page.nHeight;
+    EXPECT_GT(page.Count(kBack), nAll / 2) << "the chart's background fills the page";
+    EXPECT_GT(page.Count(kBars), nAll / 8) << "the bars stand over the lower half of the plot";
+
+    EXPECT_TRUE(chart.m_series[0].m_bDirty) << "the screen cache is recomputed at the next paint";
+    EXPECT_NE(CRect(chart.m_rcXMinLabel), rcXMinOnScreen) << "the boxes are the page's until then";
+    chart.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
+    EXPECT_EQ(CRect(chart.m_rcXMinLabel), rcXMinOnScreen);
+    EXPECT_FALSE(chart.m_series[0].m_bDirty);
+}
+
+TEST_F(ChartPrint, AnEmptyTitleNamesTheJobWithAnUnderscore) {
+    chart.m_strTitle = "";
+    EXPECT_EQ(PrintAndFind("_"), "1\n");
+}
+
+TEST_F(ChartPrint, CancellingTheDialogPrintsNothing) {
+    chart.m_strTitle = "zolvane-cancelled-print";
+    std::ofstream(folder.Dos("stamp")) << "before the print\n";
+    PrintAnswering(chart, IDCANCEL);
+    EXPECT_TRUE(g_bPrintDialogSeen);
+    EXPECT_FALSE(chart.m_series[0].m_bDirty) << "nothing was drawn";
+    EXPECT_EQ(folder.Run("cancelled", "sleep 3; find \"$HOME/PDF\" -name '*.pdf' -newer \"$dir/stamp\" | wc -l", 20000),
+              "0\n");
+}
