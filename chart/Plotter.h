@@ -122,6 +122,9 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 public:
+    // Entries of the zoom history.
+    static constexpr int kZoomDepth = 50;
+
     // The chart's state, read by its tests.
     PlotCallback m_pfnMButtonUp = NULL;
     PlotCallback m_pfnRButtonUp = NULL;
@@ -138,7 +141,7 @@ public:
     float m_fXMax;
     float m_fYMin;
     float m_fYMax;
-    ZoomRect m_zoom[50];
+    ZoomRect m_zoom[kZoomDepth];
     CEdit m_edit;
     int m_nZoom;
     int m_nCurPoint;
@@ -163,4 +166,32 @@ public:
     int m_nAnchorPoint;
     int m_nClickPoint;
     std::vector<CSeries> m_series;
+
+private:
+    // Repaint requests and the series list.
+    void InvalidateAll();
+    void MarkAllDirty();
+    bool HasCurrentSeries() const;
+    static void WidenRange(float& lo, float& hi, float seriesLo, float seriesHi);
+
+    // Settings.
+    bool SetRangeEnd(float& end, bool locked, float value, bool force);
+    bool SetLock(bool& locked, bool lock);
+
+    // Zoom history and notifications.
+    ZoomRect CurrentRanges() const;
+    void ApplyRanges(const ZoomRect& r);
+    void SendNotification(UINT code);
+
+    // Mouse.
+    int PointIndexUnder(CPoint point) const;
+    UINT BoxBitsAt(CPoint point) const;
+    int LegendEntryAt(CPoint point) const;
+    void ActOnClick();
+    void ToggleLock(bool& locked);
+    void CallBack(PlotCallback fn, CPoint point);
+    void DragZoom(CPoint release);
+    void ZoomIn();
+    static void NarrowTo(float& lo, float& hi, float newLo, float newHi);
+    float* LimitUnder(POINT point);
 };
