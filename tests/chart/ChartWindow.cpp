@@ -1,0 +1,61 @@
+#include "ChartWindow.h"
+
+BOOL COwnerWnd::CreateIn(HWND hWndHost, const RECT& rc) {
+    return Create(NULL, "owner", WS_CHILD | WS_VISIBLE, rc, CWnd::FromHandle(hWndHost), 1, NULL);
+}
+
+LRESULT COwnerWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NOTIFY) {
+        const NMHDR* pHeader = reinterpret_cast<const NMHDR*>(lParam);
+        m_notices.push_back(
+            {pHeader->hwndFrom, pHeader->idFrom, pHeader->code, wParam, m_pChart ? m_pChart->m_fXMin : 0.0f});
+    }
+    return CWnd::WindowProc(message, wParam, lParam);
+}
+
+ChartWindow::ChartWindow()
+    : m_hWndHost(::CreateWindowExA(0, "STATIC", "chart host", WS_POPUP | WS_VISIBLE, 20, 20, 760, 560, NULL, NULL,
+                                   ::GetModuleHandleA(NULL), NULL)) {
+    owner.CreateIn(m_hWndHost, RECT{0, 0, 760, 560});
+    owner.m_pChart = &chart;
+}
+
+ChartWindow::~ChartWindow() {
+    ::DestroyWindow(m_hWndHost);
+}
+
+bool ChartWindow::CreateChart(const RECT& rc) {
+    return chart.Create(rc, WS_CHILD | WS_VISIBLE, &owner, kChartId) != FALSE;
+}
+
+void ChartWindow::Send(UINT message, int x, int y) {
+    chart.SendMessage(message, 0, MAKELPARAM(x, y));
+}
+
+void ChartWindow::Click(int x, int y) {
+    Move(x, y);
+    Press(x, y);
+    Release(x, y);
+}
+
+void ChartWindow::ForgetPaint() {
+    ::ValidateRect(chart.m_hWnd, NULL);
+}
+
+bool ChartWindow::HasPendingPaint() const {
+    return ::GetUpdateRect(chart.m_hWnd, NULL, FALSE) != FALSE;
+}
+
+COLORREF ChartWindow::ScreenPixel(int x, int y) const {
+    const HDC hDC = ::GetDC(chart.m_hWnd);
+    const COLORREF colour = ::GetPixel(hDC, x, y);
+    ::ReleaseDC(chart.m_hWnd, hDC);
+    return colour;
+}
+
+std::vector<UINT> ChartWindow::Codes() const {
+    std::vector<UINT> codes;
+    for (const Notice& n : owner.m_notices)
+        codes.push_back(n.code);
+    return codes;
+}
