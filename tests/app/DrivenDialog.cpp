@@ -1,0 +1,101 @@
+#include "DrivenDialog.h"
+
+#include <cstring>
+
+#include "TestWindows.h"
+#include "resource.h"
+
+#include <shlobj.h>  // DROPFILES
+
+namespace {
+
+constexpr UINT kRunNextStep = WM_APP + 1;
+
+// A drop of the given paths, as the shell hands it to a window.
+HDROP MakeDrop(const std::vector<std::string>& paths) {
+    std::string names;
+    for (const std::string& path : paths) names += path + '\0';
+    names += '\0';
+    const HGLOBAL hDrop = ::GlobalAlloc(GHND, sizeof(DROPFILES) + names.size());
+    auto* pDrop = static_cast<DROPFILES*>(::GlobalLock(hDrop));
+    pDrop->pFiles = sizeof(DROPFILES);
+    std::memcpy(pDrop + 1, names.data(), names.size());
+    ::GlobalUnlock(hDrop);
+    return static_cast<HDROP>(hDrop);
+}
+
+std::vector<std::string> g_boxTexts;
+
+BOOL CALLBACK DismissErrorBox(HWND hWnd, LPARAM) {
+    char szClass[16] = "", szCaption[32] = "";
+    ::GetClassNameA(hWnd, szClass, sizeof(szClass));
+    ::GetWindowTextA(hWnd, szCaption, sizeof(szCaption));
+    if (std::strcmp(szClass, "#32770") != 0 || std::strcmp(szCaption, "Error !") != 0) return TRUE;
+    if (!::IsWindowVisible(hWnd)) return TRUE;  // already ended, or not shown yet
+    g_boxTexts.push_back(static_cast<LPCSTR>(FirstStaticText(hWnd)));
+    ::SendMessageA(hWnd, WM_COMMAND, IDOK, 0);
+    return TRUE;
+}
+
+void CALLBACK LookForErrorBoxes(HWND, UINT, UINT_PTR, DWORD) {
+    ::EnumThreadWindows(::GetCurrentThreadId(), &DismissErrorBox, 0);
+}
+
+}  // namespace
+
+void CDrivenDlg::Drop(const std::vector<std::string>& paths) {
+    SendMessage(WM_DROPFILES, reinterpret_cast<WPARAM>(MakeDrop(paths)), 0);
+}
+
+CString CDrivenDlg::Title() const {
+    CString title;
+    GetWindowText(title);
+    return title;
+}
+
+bool CDrivenDlg::BoxEnabled(int nSection) const {
+    return ::IsWindowEnabled(GetDlgItem(IDC_CHECK01 + nSection)->m_hWnd) != FALSE;
+}
+
+bool CDrivenDlg::BoxTicked(int nSection) const {
+    return GetDlgItem(IDC_CHECK01 + nSection)->SendMessage(BM_GETCHECK) == BST_CHECKED;
+}
+
+std::string CDrivenDlg::Boxes() const {
+    std::string boxes;
+    for (int i = 0; i < kSectionSlots; ++i) boxes += BoxEnabled(i) ? (BoxTicked(i) ? 'x' : '-') : (BoxTicked(i) ? 'd' : '.');
+    return boxes;
+}
+
+bool CDrivenDlg::MenuItemChecked(UINT nID) const {
+    return (::GetMenuState(::GetSystemMenu(m_hWnd, FALSE), nID, MF_BYCOMMAND) & MF_CHECKED) != 0;
+}
+
+BOOL CDrivenDlg::OnInitDialog() {
+    const BOOL bResult = CZolvaneDlg::OnInitDialog();
+    PostNextStep();
+    return bResult;
+}
+
+LRESULT CDrivenDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message != kRunNextStep) return CZolvaneDlg::WindowProc(message, wParam, lParam);
+    if (m_nNext < m_steps.size()) {
+        m_steps[m_nNext++](*this);
+        PostNextStep();
+    } else {
+        EndDialog(IDCANCEL);
+    }
+    return 0;
+}
+
+void CDrivenDlg::PostNextStep() { ::PostMessageA(m_hWnd, kRunNextStep, 0, 0); }
+
+CErrorBoxWatcher::CErrorBoxWatcher() : m_nTimer(::SetTimer(NULL, 0, 20, &LookForErrorBoxes)) { g_boxTexts.clear(); }
+
+CErrorBoxWatcher::~CErrorBoxWatcher() { ::KillTimer(NULL, m_nTimer); }
+
+std::vector<std::string> CErrorBoxWatcher::Take() {
+    std::vector<std::string> texts;
+    texts.swap(g_boxTexts);
+    return texts;
+}

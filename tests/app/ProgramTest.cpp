@@ -1,0 +1,268 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "RunningProgram.h"
+#include "SampleData.h"
+#include "SeedImages.h"
+#include "TestFiles.h"
+
+// The built tool, started the way a user starts it. Several programs run at
+// once where the cases allow it: each window takes about two seconds to go
+// away on this display.
+
+namespace {
+
+const std::string kCaption = "   Zolvane";
+const std::string kNoBoxes = "................";
+
+std::vector<BYTE> ThreeSectionImage() {
+    return PeWithSections({{".text", CodeLikeBytes(0x600, 1)},
+                           {".data", CodeLikeBytes(0x200, 2)},
+                           {".rsrc", CodeLikeBytes(0x300, 3)}});
+}
+
+// What the user should see once a program has started on its command line.
+struct Outcome {
+    std::string title;
+    std::vector<std::string> messages;  // the "Error !" boxes shown first
+    std::string boxes;
+};
+
+struct ProgramRun {
+    std::string label;
+    std::unique_ptr<CRunningProgram> program;
+    Outcome expected;
+};
+
+// Starts every run at once, then checks each: its boxes, its window, that it
+// still answers, and that it closes cleanly.
+void CheckRuns(std::vector<ProgramRun>& runs) {
+    for (ProgramRun& run : runs) {
+        SCOPED_TRACE(run.label);
+        CRunningProgram& program = *run.program;
+        ASSERT_TRUE(program.Started());
+        ASSERT_NE(program.WaitForWindow(), nullptr) << "no window (exit code " << program.WaitForExit(0) << ")";
+        EXPECT_EQ(program.BoxMessages(), run.expected.messages);
+        EXPECT_EQ(program.Title(), run.expected.title);
+        EXPECT_EQ(program.Boxes(), run.expected.boxes);
+        EXPECT_TRUE(program.IsRunning());
+        EXPECT_TRUE(program.Answers());
+    }
+    for (ProgramRun& run : runs) {
+        if (run.program->Window() != NULL) run.program->RequestClose();
+    }
+    for (ProgramRun& run : runs) {
+        SCOPED_TRACE(run.label);
+        if (run.program->Window() != NULL) {
+            EXPECT_EQ(run.program->WaitForExit(), 0u) << "a clean exit";
+        }
+    }
+}
+
+TEST(Program, CommandLineNamesTheFileAsGivenAndOnlyTheFirst) {
+    CTempFolder folder("zolvane-cmdline");
+    folder.Write("good.exe", ThreeSectionImage());
+    const std::string blanks = folder.Write("with blanks\\good copy.exe", ThreeSectionImage());
+    const std::string dir = folder.Path();
+    struct Case {
+        const char* pszLabel;
+        std::string args;
+        Outcome expected;
+    } const cases[] = {
+        {"no argument", "", {kCaption, {}, kNoBoxes}},
+        {"relative path", "good.exe", {kCaption + " :: good.exe", {}, "xxx............."}},
+        {"quoted path with blanks", "\"" + blanks + "\"", {kCaption + " :: " + blanks, {}, "xxx............."}},
+        {"option first", "/x good.exe", {kCaption + " :: good.exe", {}, "xxx............."}},
+        {"two files", "good.exe missing.exe", {kCaption + " :: good.exe", {}, "xxx............."}},
+        {"missing file", "missing.exe", {kCaption, {"Can't open input file [missing.exe]."}, kNoBoxes}},
+    };
+    std::vector<ProgramRun> runs;
+    for (const Case& c : cases)
+        runs.push_back({c.pszLabel, std::make_unique<CRunningProgram>(c.args, dir), c.expected});
+    CheckRuns(runs);
+}
+
+// Each hostile shape either is rejected with the tool's message or gives the
+// curves of the sections inside the file (no more than sixteen), and never
+// takes the program down.
+TEST(Program, HostileFilesGiveTheirMessageOrTheirCurvesAndNeverACrash) {
+    struct Expectation {
+        const char* pszMessage;  // "open", "pe" or NULL for an analysed file
+        const char* pszBoxes;
+    };
+    const std::map<std::string, Expectation> expected = {
+        {"valid-pe32", {NULL, "xxx............."}},
+        {"valid-pe32plus", {NULL, "xx.............."}},
+        {"rom-magic-ia64", {NULL, "xxx............."}},
+        {"empty-file", {"open", kNoBoxes.c_str()}},
+        {"mz-only", {"pe", kNoBoxes.c_str()}},
+        {"shorter-than-dos-header-59", {"pe", kNoBoxes.c_str()}},
+        {"shorter-than-dos-header-63", {"pe", kNoBoxes.c_str()}},
+        {"nt-headers-one-byte-short", {"pe", kNoBoxes.c_str()}},
+        {"lfanew-past-the-end", {"pe", kNoBoxes.c_str()}},
+        {"lfanew-near-4gib", {"pe", kNoBoxes.c_str()}},
+        {"lfanew-max", {"pe", kNoBoxes.c_str()}},
+        {"no-sections", {NULL, kNoBoxes.c_str()}},
+        {"seventeen-sections", {NULL, "xxxxxxxxxxxxxxxx"}},
+        {"forty-sections", {NULL, "xxxxxxxxxxxxxxxx"}},
+        // The headers after the third are whatever the section data holds.
+        {"sections-65535-short-table", {NULL, "xxxx........x..."}},
+        {"section-table-cut-inside-a-header", {NULL, kNoBoxes.c_str()}},
+        {"section-table-ends-at-the-end", {NULL, ".x.............."}},
+        {"optional-header-pushes-table-past-the-end", {NULL, kNoBoxes.c_str()}},
+        {"raw-data-wraps-4gib", {NULL, ".x.............."}},
+        {"raw-data-reaches-past-the-end", {NULL, "xx.............."}},
+        {"raw-data-starts-at-the-end", {NULL, ".x.............."}},
+        {"raw-data-huge-size", {NULL, "xx.............."}},
+        {"raw-data-one-byte", {NULL, "xx.............."}},
+    };
+    CTempFolder folder("zolvane-hostile");
+    std::vector<ProgramRun> runs;
+    for (const SeedImage& seed : SeedImages()) {
+        const auto it = expected.find(seed.name);
+        ASSERT_NE(it, expected.end()) << "no expectation for " << seed.name;
+        const std::string path = folder.Write(seed.name + ".exe", seed.bytes);
+        Outcome outcome{kCaption, {}, it->second.pszBoxes};
+        if (it->second.pszMessage == NULL)
+            outcome.title = kCaption + " :: " + path;
+        else if (std::string(it->second.pszMessage) == "open")
+            outcome.messages = {"Can't open input file [" + path + "]."};
+        else
+            outcome.messages = {"Is NOT PE file [" + path + "]."};
+        runs.push_back({seed.name, std::make_unique<CRunningProgram>("\"" + path + "\""), outcome});
+    }
+    EXPECT_EQ(runs.size(), expected.size()) << "every expectation has its file";
+    CheckRuns(runs);
+}
+
+// The chart as the user sees it: the sections' colours on the chart's
+// background, and none of them once "*" has cleared it.
+TEST(Program, ChartShowsTheSectionColoursUntilStarClearsIt) {
+    CTempFolder folder("zolvane-pixels");
+    const std::string path = folder.Write("good.exe", ThreeSectionImage());
+    CRunningProgram program("\"" + path + "\"");
+    ASSERT_NE(program.WaitForWindow(), nullptr);
+    const HWND hChart = ::FindWindowExA(program.Window(), NULL, NULL, "Plotter");
+    ASSERT_NE(hChart, nullptr);
+    RECT rc;
+    ::GetWindowRect(hChart, &rc);
+
+    const COLORREF kBlue = RGB(0, 0, 255), kGreen = RGB(0, 255, 0), kBack = RGB(240, 220, 170);
+    std::vector<COLORREF> pixels;
+    for (int i = 0; i < 100; ++i, ::Sleep(50)) {  // painted shortly after it is shown
+        pixels = ScreenPixels(rc);
+        if (CountColour(pixels, kBlue) > 0 && CountColour(pixels, kGreen) > 0) break;
+    }
+    EXPECT_GT(CountColour(pixels, kBack), pixels.size() / 4) << "the chart's background";
+    EXPECT_GT(CountColour(pixels, kBlue), 20u) << "section 02's curve";
+    EXPECT_GT(CountColour(pixels, kGreen), 20u) << "section 03's curve";
+
+    ::PostMessageA(::GetDlgItem(program.Window(), 1017), BM_CLICK, 0, 0);
+    for (int i = 0; i < 100; ++i, ::Sleep(50)) {
+        pixels = ScreenPixels(rc);
+        if (CountColour(pixels, kBlue) == 0 && CountColour(pixels, kGreen) == 0) break;
+    }
+    EXPECT_EQ(CountColour(pixels, kBlue), 0u) << "no curve and no legend after \"*\"";
+    EXPECT_EQ(CountColour(pixels, kGreen), 0u);
+    EXPECT_EQ(program.Close(), 0u);
+}
+
+// ---------------------------------------------------------------------------
+// The resources built into the program, read from its file without running it
+
+std::string VersionString(const std::vector<BYTE>& info, const char* pszKey) {
+    const std::string query = std::string("\\StringFileInfo\\040904B0\\") + pszKey;
+    LPVOID pValue = NULL;
+    UINT cbValue = 0;
+    if (!::VerQueryValueA(info.data(), query.c_str(), &pValue, &cbValue)) return "<missing>";
+    return cbValue == 0 ? std::string() : std::string(static_cast<const char*>(pValue));
+}
+
+TEST(ProgramResources, VersionRecordNamesTheApplication) {
+    const std::string tool = ToolPath();
+    DWORD dwHandle = 0;
+    std::vector<BYTE> info(::GetFileVersionInfoSizeA(tool.c_str(), &dwHandle));
+    ASSERT_FALSE(info.empty());
+    ASSERT_TRUE(::GetFileVersionInfoA(tool.c_str(), 0, static_cast<DWORD>(info.size()), info.data()));
+
+    VS_FIXEDFILEINFO* pFixed = NULL;
+    UINT cb = 0;
+    ASSERT_TRUE(::VerQueryValueA(info.data(), "\\", reinterpret_cast<LPVOID*>(&pFixed), &cb));
+    EXPECT_EQ(pFixed->dwFileVersionMS, 0x00010000u);
+    EXPECT_EQ(pFixed->dwFileVersionLS, 0x00000001u);
+    EXPECT_EQ(pFixed->dwProductVersionMS, 0x00010000u);
+    EXPECT_EQ(pFixed->dwProductVersionLS, 0x00000001u);
+    EXPECT_EQ(pFixed->dwFileFlagsMask, 0x3Fu);
+    EXPECT_EQ(pFixed->dwFileFlags, 0u);
+    EXPECT_EQ(pFixed->dwFileOS, static_cast<DWORD>(VOS__WINDOWS32));
+    EXPECT_EQ(pFixed->dwFileType, static_cast<DWORD>(VFT_APP));
+    EXPECT_EQ(pFixed->dwFileSubtype, 0u);
+
+    WORD* pTranslation = NULL;
+    ASSERT_TRUE(::VerQueryValueA(info.data(), "\\VarFileInfo\\Translation", reinterpret_cast<LPVOID*>(&pTranslation), &cb));
+    ASSERT_EQ(cb, 4u);
+    EXPECT_EQ(pTranslation[0], 0x0409);
+    EXPECT_EQ(pTranslation[1], 0x04B0);
+
+    const std::pair<const char*, const char*> strings[] = {
+        {"CompanyName", ""},
+        {"FileDescription", "Zolvane MFC Application"},
+        {"FileVersion", "1, 0, 0, 1"},
+        {"InternalName", "Zolvane"},
+        {"LegalTrademarks", ""},
+        {"OriginalFilename", "Zolvane.EXE"},
+        {"ProductName", "Zolvane Application"},
+        {"ProductVersion", "1, 0, 0, 1"},
+    };
+    for (const auto& [pszKey, pszValue] : strings) EXPECT_EQ(VersionString(info, pszKey), pszValue) << pszKey;
+    EXPECT_NE(VersionString(info, "LegalCopyright"), "<missing>");
+}
+
+// A resource of the program's file, or an empty block.
+std::vector<BYTE> ResourceBytes(HMODULE hModule, WORD wId, LPCSTR pszType) {
+    const HRSRC hInfo = ::FindResourceA(hModule, MAKEINTRESOURCEA(wId), pszType);
+    if (hInfo == NULL) return {};
+    const BYTE* p = static_cast<const BYTE*>(::LockResource(::LoadResource(hModule, hInfo)));
+    return std::vector<BYTE>(p, p + ::SizeofResource(hModule, hInfo));
+}
+
+TEST(ProgramResources, DialogTemplateAndIcon) {
+    const HMODULE hTool = ::LoadLibraryExA(ToolPath().c_str(), NULL, LOAD_LIBRARY_AS_DATAFILE);
+    ASSERT_NE(hTool, nullptr);
+
+    // An extended template: version 1, signature 0xFFFF, help id, extended
+    // style, style, item count, x, y, cx, cy; then no menu, no class and the caption.
+    const std::vector<BYTE> dialog = ResourceBytes(hTool, 102, MAKEINTRESOURCEA(5));  // RT_DIALOG
+    ASSERT_GE(dialog.size(), 26u + 3 * 2 + 11 * 2);
+    auto word = [&](size_t at) { return static_cast<WORD>(dialog[at] | dialog[at + 1] << 8); };
+    auto dword = [&](size_t at) { return static_cast<DWORD>(word(at) | word(at + 2) << 16); };
+    EXPECT_EQ(word(0), 1);
+    EXPECT_EQ(word(2), 0xFFFF);
+    EXPECT_EQ(dword(8), 0x00040000u) << "WS_EX_APPWINDOW";
+    EXPECT_EQ(dword(12), 0x90C818C4u);
+    EXPECT_EQ(word(16), 18) << "the button, sixteen boxes and the text line";
+    EXPECT_EQ(word(18), 0);
+    EXPECT_EQ(word(20), 0);
+    EXPECT_EQ(word(22), 600);
+    EXPECT_EQ(word(24), 400);
+    EXPECT_EQ(word(26), 0) << "no menu";
+    EXPECT_EQ(word(28), 0) << "no class of its own";
+    std::string caption;
+    for (size_t at = 30; word(at) != 0; at += 2) caption += static_cast<char>(word(at));
+    EXPECT_EQ(caption, "   Zolvane");
+
+    // The icon group: one 32 x 32 picture in 24-bit colour.
+    const std::vector<BYTE> group = ResourceBytes(hTool, 128, MAKEINTRESOURCEA(14));  // RT_GROUP_ICON
+    ASSERT_EQ(group.size(), 6u + 14u);
+    EXPECT_EQ(group[4] | group[5] << 8, 1) << "one picture";
+    EXPECT_EQ(group[6], 32);
+    EXPECT_EQ(group[7], 32);
+    EXPECT_EQ(group[12] | group[13] << 8, 24) << "bits per pixel";
+    ::FreeLibrary(hTool);
+}
+
+}  // namespace

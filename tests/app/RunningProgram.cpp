@@ -1,0 +1,153 @@
+#include "RunningProgram.h"
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+
+#include "TestWindows.h"
+
+namespace {
+
+constexpr int kFirstBox = 1001;
+constexpr int kBoxes = 16;
+// No question to the program may hang the test, whatever state it is in.
+constexpr UINT kAnswerTimeout = 5000;
+
+LRESULT Ask(HWND hWnd, UINT message, WPARAM wParam = 0) {
+    DWORD_PTR result = 0;
+    ::SendMessageTimeoutA(hWnd, message, wParam, 0, SMTO_ABORTIFHUNG, kAnswerTimeout, &result);
+    return static_cast<LRESULT>(result);
+}
+
+struct TopLevelSearch {
+    DWORD dwProcessId;
+    HWND hMain = NULL;
+    HWND hBox = NULL;
+};
+
+// The shown dialog windows of one process: its main window and an error box.
+BOOL CALLBACK FindProcessWindows(HWND hWnd, LPARAM lParam) {
+    auto* pSearch = reinterpret_cast<TopLevelSearch*>(lParam);
+    DWORD dwProcessId = 0;
+    ::GetWindowThreadProcessId(hWnd, &dwProcessId);
+    if (dwProcessId != pSearch->dwProcessId || !::IsWindowVisible(hWnd)) return TRUE;
+    char szClass[16] = "", szTitle[64] = "";
+    ::GetClassNameA(hWnd, szClass, sizeof(szClass));
+    if (std::strcmp(szClass, "#32770") != 0) return TRUE;
+    ::GetWindowTextA(hWnd, szTitle, sizeof(szTitle));
+    if (std::strcmp(szTitle, "Error !") == 0)
+        pSearch->hBox = hWnd;
+    else if (std::strncmp(szTitle, "   Zolvane", 10) == 0)
+        pSearch->hMain = hWnd;
+    return TRUE;
+}
+
+}  // namespace
+
+std::string ToolPath() {
+    char szSelf[MAX_PATH] = "";
+    ::GetModuleFileNameA(NULL, szSelf, MAX_PATH);
+    // build\tests\app\<test>.exe -> build\app\zolvane.exe
+    const std::filesystem::path build = std::filesystem::path(szSelf).parent_path().parent_path().parent_path();
+    return (build / "app" / "zolvane.exe").string();
+}
+
+CRunningProgram::CRunningProgram(const std::string& args, const std::string& folder) {
+    std::string commandLine = "\"" + ToolPath() + "\"";
+    if (!args.empty()) commandLine += " " + args;
+    STARTUPINFOA si = {};
+    si.cb = sizeof(si);
+    if (!::CreateProcessA(NULL, &commandLine[0], NULL, NULL, FALSE, 0, NULL,
+                          folder.empty() ? NULL : folder.c_str(), &si, &m_pi))
+        m_pi = PROCESS_INFORMATION{};
+}
+
+CRunningProgram::~CRunningProgram() {
+    if (!Started()) return;
+    if (IsRunning()) ::TerminateProcess(m_pi.hProcess, 1);
+    ::CloseHandle(m_pi.hThread);
+    ::CloseHandle(m_pi.hProcess);
+}
+
+HWND CRunningProgram::WaitForWindow(DWORD dwTimeout) {
+    const DWORD dwStart = ::GetTickCount();
+    while (Started() && IsRunning() && ::GetTickCount() - dwStart < dwTimeout) {
+        TopLevelSearch search{m_pi.dwProcessId};
+        ::EnumWindows(&FindProcessWindows, reinterpret_cast<LPARAM>(&search));
+        if (search.hBox != NULL) {
+            m_boxMessages.push_back(static_cast<LPCSTR>(FirstStaticText(search.hBox)));
+            Ask(search.hBox, WM_COMMAND, IDOK);
+        } else if (search.hMain != NULL) {
+            m_hWnd = search.hMain;
+            return m_hWnd;
+        }
+        ::Sleep(20);
+    }
+    return NULL;
+}
+
+bool CRunningProgram::IsRunning() const { return ::WaitForSingleObject(m_pi.hProcess, 0) == WAIT_TIMEOUT; }
+
+bool CRunningProgram::Answers(DWORD dwTimeout) const {
+    DWORD_PTR result = 0;
+    return ::SendMessageTimeoutA(m_hWnd, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, dwTimeout, &result) != 0;
+}
+
+void CRunningProgram::RequestClose() const { ::PostMessageA(m_hWnd, WM_CLOSE, 0, 0); }
+
+DWORD CRunningProgram::WaitForExit(DWORD dwTimeout) const {
+    if (::WaitForSingleObject(m_pi.hProcess, dwTimeout) != WAIT_OBJECT_0) return STILL_ACTIVE;
+    DWORD dwExitCode = STILL_ACTIVE;
+    ::GetExitCodeProcess(m_pi.hProcess, &dwExitCode);
+    return dwExitCode;
+}
+
+std::string CRunningProgram::Title() const {
+    // Another process's window text comes without a message to that process.
+    char szTitle[1024] = "";
+    ::GetWindowTextA(m_hWnd, szTitle, sizeof(szTitle));
+    return szTitle;
+}
+
+std::string CRunningProgram::Boxes() const {
+    std::string boxes;
+    for (int i = 0; i < kBoxes; ++i) {
+        const HWND hBox = ::GetDlgItem(m_hWnd, kFirstBox + i);
+        const bool bTicked = Ask(hBox, BM_GETCHECK) == BST_CHECKED;
+        boxes += ::IsWindowEnabled(hBox) ? (bTicked ? 'x' : '-') : (bTicked ? 'd' : '.');
+    }
+    return boxes;
+}
+
+std::vector<COLORREF> ScreenPixels(const RECT& rc) {
+    const int cx = rc.right - rc.left, cy = rc.bottom - rc.top;
+    std::vector<COLORREF> pixels;
+    if (cx <= 0 || cy <= 0) return pixels;
+    const HDC hScreen = ::GetDC(NULL);
+    const HDC hMem = ::CreateCompatibleDC(hScreen);
+    const HBITMAP hBitmap = ::CreateCompatibleBitmap(hScreen, cx, cy);
+    const HGDIOBJ hOld = ::SelectObject(hMem, hBitmap);
+    ::BitBlt(hMem, 0, 0, cx, cy, hScreen, rc.left, rc.top, SRCCOPY);
+    ::SelectObject(hMem, hOld);
+
+    BITMAPINFO bmi = {};
+    bmi.bmiHeader.biSize = sizeof(bmi.bmiHeader);
+    bmi.bmiHeader.biWidth = cx;
+    bmi.bmiHeader.biHeight = -cy;  // top-down rows
+    bmi.bmiHeader.biPlanes = 1;
+    bmi.bmiHeader.biBitCount = 32;
+    bmi.bmiHeader.biCompression = BI_RGB;
+    std::vector<DWORD> bgrx(static_cast<size_t>(cx) * static_cast<size_t>(cy));
+    ::GetDIBits(hMem, hBitmap, 0, static_cast<UINT>(cy), bgrx.data(), &bmi, DIB_RGB_COLORS);
+    ::DeleteObject(hBitmap);
+    ::DeleteDC(hMem);
+    ::ReleaseDC(NULL, hScreen);
+
+    pixels.reserve(bgrx.size());
+    for (DWORD v : bgrx) pixels.push_back(RGB((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF));
+    return pixels;
+}
+
+size_t CountColour(const std::vector<COLORREF>& pixels, COLORREF colour) {
+    return static_cast<size_t>(std::count(pixels.begin(), pixels.end(), colour));
+}

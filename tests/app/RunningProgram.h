@@ -1,0 +1,51 @@
+#pragma once
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+// The built tool (build/app/zolvane.exe) as a user starts it: one process with
+// a command line, whose window the test finds, reads and closes from outside.
+class CRunningProgram {
+public:
+    // Starts the tool with the arguments after the program's name, in the
+    // folder given (the test's own when empty).
+    explicit CRunningProgram(const std::string& args, const std::string& folder = "");
+    // Ends a process that is still running.
+    ~CRunningProgram();
+    CRunningProgram(const CRunningProgram&) = delete;
+    CRunningProgram& operator=(const CRunningProgram&) = delete;
+
+    bool Started() const { return m_pi.hProcess != NULL; }
+    // Waits until the main window is shown, dismissing the "Error !" boxes that
+    // come first and keeping their messages; NULL when it does not show in time.
+    HWND WaitForWindow(DWORD dwTimeout = 30000);
+    const std::vector<std::string>& BoxMessages() const { return m_boxMessages; }
+
+    bool IsRunning() const;
+    // True when the window handles a message within the time.
+    bool Answers(DWORD dwTimeout = 5000) const;
+    // Closes the window as its Close command does, without waiting.
+    void RequestClose() const;
+    // The exit code, or STILL_ACTIVE when the process did not end in time.
+    DWORD WaitForExit(DWORD dwTimeout = 20000) const;
+    DWORD Close() { RequestClose(); return WaitForExit(); }
+
+    HWND Window() const { return m_hWnd; }
+    std::string Title() const;
+    // One character per section box "01" to "16": 'x' ticked and enabled,
+    // '-' enabled without a tick, 'd' disabled with a tick, '.' disabled without one.
+    std::string Boxes() const;
+
+private:
+    PROCESS_INFORMATION m_pi = {};
+    HWND m_hWnd = NULL;
+    std::vector<std::string> m_boxMessages;
+};
+
+// The path of the built tool, found from the test program's own.
+std::string ToolPath();
+
+// The colours shown on the screen inside the rectangle, row by row.
+std::vector<COLORREF> ScreenPixels(const RECT& rc);
+size_t CountColour(const std::vector<COLORREF>& pixels, COLORREF colour);

@@ -1,0 +1,39 @@
+#include "TestFiles.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include "PeBuilder.h"
+
+namespace fs = std::filesystem;
+
+CTempFolder::CTempFolder(const std::string& name) {
+    const fs::path path = fs::temp_directory_path() / (name + "-" + std::to_string(::GetCurrentProcessId()));
+    fs::remove_all(path);
+    fs::create_directories(path);
+    m_path = path.string();
+}
+
+CTempFolder::~CTempFolder() {
+    std::error_code ignored;  // a file some program still holds open stays behind
+    fs::remove_all(m_path, ignored);
+}
+
+std::string CTempFolder::Write(const std::string& name, const std::vector<BYTE>& bytes) const {
+    const fs::path path = fs::path(m_path) / name;
+    fs::create_directories(path.parent_path());
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    return path.string();
+}
+
+std::vector<BYTE> PeWithSections(const std::vector<NamedData>& sections) {
+    PeSpec spec;
+    for (const NamedData& section : sections) spec.sections.push_back(SectionWithData(section.name, section.data));
+    return BuildPe(spec);
+}
+
+std::vector<BYTE> TextBytes() {
+    const std::string text = "Notes on the build: nothing to see here.\r\n";
+    return std::vector<BYTE>(text.begin(), text.end());
+}

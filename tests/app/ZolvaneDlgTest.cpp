@@ -1,0 +1,323 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "DrivenDialog.h"
+#include "MappedFile.h"
+#include "PeBuilder.h"
+#include "SampleData.h"
+#include "TestFiles.h"
+#include "resource.h"
+
+// The main dialog in-process, driven step by step; what each step checks is
+// what the window and its chart hold at that moment.
+
+namespace {
+
+using Bytes = std::vector<BYTE>;
+using Step = CDrivenDlg::Step;
+
+const CString kCaption = "   Zolvane";
+
+CString TitleFor(const std::string& path) { return kCaption + " :: " + CString(path.c_str()); }
+
+// A section whose bytes are 00 00 00 FF: byte 0 has p = 0.75, byte 255 p = 0.25.
+const Bytes kThreeZerosAndFF = {0x00, 0x00, 0x00, 0xFF};
+
+class ZolvaneDialog : public ::testing::Test {
+protected:
+    // Runs the dialog on the script; with a path, as the command line hands it over.
+    void Run(const std::vector<Step>& steps, const std::string& autoOpen = "") {
+        CDrivenDlg dlg(steps);
+        if (!autoOpen.empty()) {
+            dlg.m_strPath = autoOpen.c_str();
+            dlg.m_bAutoOpen = true;
+        }
+        EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    }
+
+    CWinApp m_app{"zolvane dialog test"};
+    CTempFolder m_folder{"zolvane-dialog"};
+    CErrorBoxWatcher m_boxes;
+    // .text like code, a 4-byte section and a name that fills all eight bytes.
+    const std::string m_good = m_folder.Write("good.exe", PeWithSections({{".text", CodeLikeBytes(0x400, 7)},
+                                                                           {".data", kThreeZerosAndFF},
+                                                                           {"LONGNAME", CodeLikeBytes(0x90, 8)}}));
+};
+
+TEST_F(ZolvaneDialog, OpensEmptyWithTheChartConfiguredAndTheByteModeChecked) {
+    Run({[&](CDrivenDlg& d) {
+        EXPECT_STREQ(d.Title(), kCaption);
+        EXPECT_EQ(d.m_nMode, MODE_BYTES);
+        EXPECT_TRUE(d.MenuItemChecked(IDM_MODE_BYTES));
+        EXPECT_FALSE(d.MenuItemChecked(IDM_MODE_WORDS));
+        EXPECT_EQ(d.Boxes(), "................") << "nothing to show before a file";
+        EXPECT_TRUE(m_boxes.Take().empty());
+
+        CPlotter& plot = d.m_plot;
+        EXPECT_EQ(plot.GetSeriesCount(), 0);
+        EXPECT_STREQ(plot.m_strXTitle, "characters");
+        EXPECT_STREQ(plot.m_strYTitle, "frequency");
+        EXPECT_EQ(plot.m_fXMin, 0.0f);
+        EXPECT_EQ(plot.m_fXMax, 256.0f);
+        EXPECT_EQ(plot.m_nXTicks, 16);
+        EXPECT_EQ(plot.m_fYMin, 0.0f);
+        EXPECT_EQ(plot.m_fYMax, 10.0f);
+        EXPECT_EQ(plot.m_nYTicks, 10);
+        EXPECT_EQ(plot.m_nXDecimals, 1u);
+        EXPECT_EQ(plot.m_nYDecimals, 1u);
+        EXPECT_EQ(plot.m_crBack, RGB(240, 220, 170));
+        EXPECT_FALSE(plot.m_bZoomEnabled);
+        EXPECT_FALSE(plot.m_bLockToggles);
+
+        // The chart spans the client width and ends 15 pixels above the boxes.
+        CRect rcClient, rcChart, rcBox;
+        d.GetClientRect(&rcClient);
+        plot.GetWindowRect(&rcChart);
+        d.GetDlgItem(IDC_CHECK01)->GetWindowRect(&rcBox);
+        d.ScreenToClient(&rcChart);
+        d.ScreenToClient(&rcBox);
+        EXPECT_EQ(rcChart, CRect(0, 0, rcClient.right, rcBox.top - 15));
+        EXPECT_EQ(plot.GetDlgCtrlID(), IDC_PLOT);
+    }});
+}
+
+TEST_F(ZolvaneDialog, CommandLineFileBecomesOneLabelledCurvePerSection) {
+    Run({[&](CDrivenDlg& d) {
+            EXPECT_TRUE(m_boxes.Take().empty());
+            EXPECT_STREQ(d.Title(), TitleFor(m_good));
+            EXPECT_FALSE(d.m_bAutoOpen);
+            EXPECT_EQ(d.Boxes(), "xxx.............");
+
+            CPlotter& plot = d.m_plot;
+            ASSERT_EQ(plot.GetSeriesCount(), 3);
+            const char* const labels[] = {"01 .text   ", "02 .data   ", "03 LONGNAME"};
+            for (int i = 0; i < 3; ++i) {
+                SCOPED_TRACE(i);
+                const CSeries& series = plot.m_series[static_cast<size_t>(i)];
+                EXPECT_STREQ(series.m_strName, labels[i]);
+                EXPECT_EQ(series.m_crColour, g_crSection[i]);
+                EXPECT_EQ(series.m_nStyle, 0);
+                ASSERT_EQ(series.m_nCount, 256u);
+                for (UINT v = 0; v < 256; ++v) ASSERT_EQ(series.m_pPoints[v].x, static_cast<float>(v));
+            }
+            const PlotPoint* pData = plot.m_series[1].m_pPoints;
+            EXPECT_FLOAT_EQ(pData[0].y, static_cast<float>(-std::log(0.75)));
+            EXPECT_FLOAT_EQ(pData[255].y, static_cast<float>(-std::log(0.25)));
+            for (UINT v = 1; v < 255; ++v) ASSERT_EQ(pData[v].y, 0.0f) << "absent byte " << v;
+
+            EXPECT_EQ(plot.m_nCurSeries, 0) << "a load ends on the first series";
+            EXPECT_STREQ(plot.m_strTitle, m_good.c_str());
+            EXPECT_NE(plot.m_pfnMButtonUp, nullptr);
+            EXPECT_NE(plot.m_pfnRButtonUp, nullptr);
+            EXPECT_FALSE(g_MappedFile.IsOpen()) << "the file is let go after the analysis";
+        }},
+        m_good);
+}
+
+TEST_F(ZolvaneDialog, BoxesFlattenAndRestoreCurvesAndStarClearsTheChart) {
+    auto flat = [](const CSeries& s) {
+        for (UINT v = 0; v < s.m_nCount; ++v)
+            if (s.m_pPoints[v].x != static_cast<float>(v) || s.m_pPoints[v].y != 0.0f) return false;
+        return s.m_nCount == 256;
+    };
+    Run({[&](CDrivenDlg& d) {
+             d.Click(IDC_CHECK02);
+             CPlotter& plot = d.m_plot;
+             ASSERT_EQ(plot.GetSeriesCount(), 3) << "a hidden section keeps its series";
+             EXPECT_TRUE(flat(plot.m_series[1]));
+             EXPECT_STREQ(plot.m_series[1].m_strName, "02 .data   ");
+             EXPECT_EQ(plot.m_series[1].m_crColour, RGB(0, 0, 255));
+             EXPECT_FALSE(flat(plot.m_series[0]));
+             EXPECT_EQ(plot.m_nCurSeries, 2) << "after a toggle the last section is current";
+             EXPECT_EQ(d.Boxes(), "x-x.............");
+         },
+         [&](CDrivenDlg& d) {
+             d.Click(IDC_CHECK02);
+             ASSERT_EQ(d.m_plot.GetSeriesCount(), 3);
+             EXPECT_FLOAT_EQ(d.m_plot.m_series[1].m_pPoints[255].y, static_cast<float>(-std::log(0.25)));
+         },
+         [&](CDrivenDlg& d) {
+             d.Click(IDC_CLEAR);
+             EXPECT_EQ(d.m_plot.GetSeriesCount(), 0);
+             EXPECT_EQ(d.Boxes(), "---.............") << "unticked, still enabled";
+         },
+         [&](CDrivenDlg& d) {
+             d.Click(IDC_CHECK03);
+             CPlotter& plot = d.m_plot;
+             ASSERT_EQ(plot.GetSeriesCount(), 3);
+             EXPECT_TRUE(flat(plot.m_series[0]));
+             EXPECT_TRUE(flat(plot.m_series[1]));
+             EXPECT_FALSE(flat(plot.m_series[2])) << "only the ticked section shows its curve";
+             EXPECT_EQ(d.Boxes(), "--x.............");
+         }},
+        m_good);
+}
+
+TEST_F(ZolvaneDialog, ModeCommandsSwitchTheCurvesAndTheAxisAndTheModeInForceDoesNothing) {
+    Run({[&](CDrivenDlg& d) {
+             d.SysCommand(IDM_MODE_WORDS);
+             CPlotter& plot = d.m_plot;
+             EXPECT_EQ(d.m_nMode, MODE_WORDS);
+             EXPECT_FALSE(d.MenuItemChecked(IDM_MODE_BYTES));
+             EXPECT_TRUE(d.MenuItemChecked(IDM_MODE_WORDS));
+             EXPECT_EQ(plot.m_fXMax, 65536.0f);
+             EXPECT_EQ(plot.m_nXTicks, 8);
+             ASSERT_EQ(plot.GetSeriesCount(), 3);
+             ASSERT_EQ(plot.m_series[1].m_nCount, 65536u);
+             // The words of 00 00 00 FF: 0x0000 twice and 0xFF00 once, over four bytes.
+             EXPECT_FLOAT_EQ(plot.m_series[1].m_pPoints[0].y, static_cast<float>(-std::log(0.5)));
+             EXPECT_FLOAT_EQ(plot.m_series[1].m_pPoints[0xFF00].y, static_cast<float>(-std::log(0.25)));
+             EXPECT_EQ(plot.m_series[1].m_pPoints[65535].x, 65535.0f);
+             EXPECT_STREQ(d.Title(), TitleFor(m_good));
+             d.Click(IDC_CLEAR);
+         },
+         [&](CDrivenDlg& d) {
+             d.SysCommand(IDM_MODE_WORDS);
+             EXPECT_EQ(d.m_plot.GetSeriesCount(), 0) << "no reload for the mode in force";
+             EXPECT_TRUE(d.MenuItemChecked(IDM_MODE_WORDS));
+             d.Click(IDC_CHECK01);
+             ASSERT_EQ(d.m_plot.GetSeriesCount(), 3);
+             EXPECT_EQ(d.m_plot.m_series[2].m_nCount, 65536u) << "a hidden word curve spans every word";
+             EXPECT_EQ(d.m_plot.m_series[2].m_pPoints[65535].y, 0.0f);
+         },
+         [&](CDrivenDlg& d) {
+             d.SysCommand(IDM_MODE_BYTES | 0x0F);  // the low four bits belong to the platform
+             EXPECT_EQ(d.m_nMode, MODE_BYTES);
+             EXPECT_TRUE(d.MenuItemChecked(IDM_MODE_BYTES));
+             EXPECT_FALSE(d.MenuItemChecked(IDM_MODE_WORDS));
+             EXPECT_EQ(d.m_plot.m_fXMax, 256.0f);
+             EXPECT_EQ(d.m_plot.m_nXTicks, 16);
+             ASSERT_EQ(d.m_plot.GetSeriesCount(), 3);
+             EXPECT_EQ(d.m_plot.m_series[0].m_nCount, 256u);
+             EXPECT_TRUE(m_boxes.Take().empty());
+         }},
+        m_good);
+}
+
+TEST_F(ZolvaneDialog, FilesThatCannotBeAnalysedAreReportedAndLeaveTheTitle) {
+    const std::string missing = m_folder.Path() + "\\missing.exe";
+    const std::string text = m_folder.Write("notes.txt", TextBytes());
+    const std::string empty = m_folder.Write("empty.exe", Bytes());
+    const std::string one = m_folder.Write("one.exe", PeWithSections({{".one", CodeLikeBytes(0x40, 9)}}));
+    struct Case {
+        std::string path;
+        std::string message;
+        bool bStaysMapped;
+    } const cases[] = {
+        {missing, "Can't open input file [" + missing + "].", false},
+        {empty, "Can't open input file [" + empty + "].", false},
+        {text, "Is NOT PE file [" + text + "].", true},
+    };
+    std::vector<Step> steps;
+    for (const Case& c : cases) {
+        steps.push_back([&](CDrivenDlg& d) {
+            SCOPED_TRACE(c.path);
+            d.Drop({m_good});
+            ASSERT_EQ(d.m_plot.GetSeriesCount(), 3);
+            d.Drop({c.path});
+            EXPECT_EQ(m_boxes.Take(), std::vector<std::string>{c.message});
+            EXPECT_STREQ(d.Title(), TitleFor(m_good)) << "a failed load keeps the title";
+            EXPECT_STREQ(d.m_strPath, c.path.c_str());
+            EXPECT_STREQ(d.m_plot.m_strTitle, c.path.c_str());
+            EXPECT_EQ(d.m_plot.GetSeriesCount(), 0);
+            EXPECT_EQ(d.Boxes(), "ddd.............") << "disabled, but the ticks stay";
+            EXPECT_EQ(g_MappedFile.IsOpen(), c.bStaysMapped);
+        });
+    }
+    steps.push_back([&](CDrivenDlg& d) {
+        d.Drop({one, m_good});
+        EXPECT_STREQ(d.m_strPath, text.c_str()) << "a drop of two files is ignored";
+        d.Drop({one});
+        EXPECT_FALSE(g_MappedFile.IsOpen()) << "the next load let the rejected file go";
+        EXPECT_STREQ(d.Title(), TitleFor(one));
+        EXPECT_EQ(d.m_plot.GetSeriesCount(), 1);
+        EXPECT_EQ(d.Boxes(), "xdd.............") << "the extra slots stay disabled";
+        EXPECT_TRUE(m_boxes.Take().empty());
+    });
+    Run(steps);
+}
+
+TEST_F(ZolvaneDialog, ModeSwitchBeforeAnyFileReportsTheEmptyPath) {
+    Run({[&](CDrivenDlg& d) {
+        d.SysCommand(IDM_MODE_WORDS);
+        EXPECT_EQ(m_boxes.Take(), std::vector<std::string>{"Can't open input file []."});
+        EXPECT_EQ(d.m_plot.m_fXMax, 65536.0f);
+        EXPECT_EQ(d.m_plot.m_nXTicks, 8);
+        EXPECT_STREQ(d.Title(), kCaption);
+    }});
+}
+
+TEST_F(ZolvaneDialog, SectionsWithoutRawDataInTheFileAreFlatWithTheirBoxDisabled) {
+    PeSpec spec;
+    spec.sections = {SectionWithRawFields(".bss", 0, 0), SectionWithData(".text", CodeLikeBytes(0x100, 3)),
+                     SectionWithRawFields(".far", 0x100000, 0x200)};
+    const std::string path = m_folder.Write("holes.exe", BuildPe(spec));
+    Run({[&](CDrivenDlg& d) {
+             EXPECT_TRUE(m_boxes.Take().empty());
+             EXPECT_STREQ(d.Title(), TitleFor(path));
+             ASSERT_EQ(d.m_plot.GetSeriesCount(), 3);
+             for (int i : {0, 2}) {
+                 SCOPED_TRACE(i);
+                 const CSeries& series = d.m_plot.m_series[static_cast<size_t>(i)];
+                 EXPECT_EQ(series.m_nCount, 256u);
+                 EXPECT_EQ(series.m_fMaxY, 0.0f);
+                 EXPECT_EQ(series.m_crColour, g_crSection[i]);
+                 EXPECT_EQ(g_bSectionEmpty[i], 1);
+             }
+             EXPECT_STREQ(d.m_plot.m_series[0].m_strName, "01 .bss    ");
+             EXPECT_EQ(d.Boxes(), ".x..............");
+             // Should the box of an empty section be clicked all the same, it loses its tick again.
+             CWnd* pBox = d.GetDlgItem(IDC_CHECK01);
+             pBox->SendMessage(BM_SETCHECK, BST_CHECKED);
+             d.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_CHECK01, BN_CLICKED), reinterpret_cast<LPARAM>(pBox->m_hWnd));
+             EXPECT_FALSE(d.BoxTicked(0));
+             EXPECT_EQ(d.m_plot.GetSeriesCount(), 3);
+             EXPECT_EQ(d.m_plot.m_nCurSeries, 0) << "the chart was not rebuilt";
+         }},
+        path);
+}
+
+TEST_F(ZolvaneDialog, FortySectionsFillTheSixteenSlotsInOrder) {
+    std::vector<NamedData> sections;
+    for (int i = 0; i < 40; ++i) sections.push_back({".s" + std::to_string(i), CodeLikeBytes(8 + 3 * i, 20 + i)});
+    const std::string path = m_folder.Write("forty.exe", PeWithSections(sections));
+    Run({[&](CDrivenDlg& d) {
+             EXPECT_TRUE(m_boxes.Take().empty());
+             EXPECT_STREQ(d.Title(), TitleFor(path));
+             EXPECT_EQ(g_nSections, 16);
+             ASSERT_EQ(d.m_plot.GetSeriesCount(), 16);
+             for (int i = 0; i < 16; ++i) {
+                 char szLabel[16];
+                 std::snprintf(szLabel, sizeof(szLabel), "%02d .s%-6d", i + 1, i);
+                 EXPECT_STREQ(d.m_plot.m_series[static_cast<size_t>(i)].m_strName, szLabel);
+                 EXPECT_EQ(d.m_plot.m_series[static_cast<size_t>(i)].m_crColour, g_crSection[i]);
+             }
+             EXPECT_EQ(d.Boxes(), "xxxxxxxxxxxxxxxx");
+             d.Click(IDC_CHECK16);
+             EXPECT_EQ(d.m_plot.GetSeriesCount(), 16) << "a toggle rebuilds sixteen series, no more";
+         }},
+        path);
+}
+
+TEST(SectionSlots, ColoursInSlotOrder) {
+    const COLORREF expected[kSectionSlots] = {
+        RGB(0, 0, 0),       RGB(0, 0, 255),     RGB(0, 255, 0),    RGB(0, 255, 255),  RGB(255, 0, 0),
+        RGB(255, 0, 255),   RGB(165, 42, 42),   RGB(211, 211, 211), RGB(47, 79, 79),  RGB(173, 216, 230),
+        RGB(32, 178, 170),  RGB(224, 255, 255), RGB(240, 128, 128), RGB(219, 112, 147), RGB(255, 255, 0),
+        RGB(255, 255, 255)};
+    for (int i = 0; i < kSectionSlots; ++i) EXPECT_EQ(g_crSection[i], expected[i]) << "slot " << i;
+}
+
+TEST(SectionSlots, HeightIsMinusLnPAboveTheFloorAndZeroAtOrBelowIt) {
+    EXPECT_EQ(CurveHeight(1.0), 0.0f);
+    EXPECT_EQ(CurveHeight(0.0), 0.0f);
+    EXPECT_EQ(CurveHeight(1.0 / 8388608.0), 0.0f) << "2^-23 itself is drawn at 0";
+    EXPECT_NEAR(CurveHeight(1.0 / 8388607.0), 15.94238f, 1e-4f);
+    EXPECT_FLOAT_EQ(CurveHeight(0.5), static_cast<float>(std::log(2.0)));
+}
+
+}  // namespace
