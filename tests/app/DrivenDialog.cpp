@@ -5,6 +5,7 @@
 #include "TestWindows.h"
 #include "resource.h"
 
+#include <dlgs.h>    // the open dialog's controls
 #include <shlobj.h>  // DROPFILES
 
 namespace {
@@ -24,21 +25,37 @@ HDROP MakeDrop(const std::vector<std::string>& paths) {
     return static_cast<HDROP>(hDrop);
 }
 
-std::vector<std::string> g_boxTexts;
+std::vector<std::string> g_seen;
+std::string g_fileToOpen;
 
-BOOL CALLBACK DismissErrorBox(HWND hWnd, LPARAM) {
+// A modal window is answered once: when it has ended it is hidden at once.
+BOOL CALLBACK AnswerModalWindow(HWND hWnd, LPARAM) {
     char szClass[16] = "", szCaption[32] = "";
     ::GetClassNameA(hWnd, szClass, sizeof(szClass));
     ::GetWindowTextA(hWnd, szCaption, sizeof(szCaption));
-    if (std::strcmp(szClass, "#32770") != 0 || std::strcmp(szCaption, "Error !") != 0) return TRUE;
-    if (!::IsWindowVisible(hWnd)) return TRUE;  // already ended, or not shown yet
-    g_boxTexts.push_back(static_cast<LPCSTR>(FirstStaticText(hWnd)));
-    ::SendMessageA(hWnd, WM_COMMAND, IDOK, 0);
+    if (std::strcmp(szClass, "#32770") != 0 || !::IsWindowVisible(hWnd)) return TRUE;
+    if (std::strcmp(szCaption, "Error !") == 0) {
+        g_seen.push_back(static_cast<LPCSTR>(FirstStaticText(hWnd)));
+        ::SendMessageA(hWnd, WM_COMMAND, IDOK, 0);
+    } else if (std::strcmp(szCaption, "Open") == 0) {
+        g_seen.push_back("[Open]");
+        if (g_fileToOpen.empty()) {
+            ::SendMessageA(hWnd, WM_COMMAND, IDCANCEL, 0);
+            return TRUE;
+        }
+        // The file-name field is one of these, depending on the dialog's style.
+        ::SetDlgItemTextA(hWnd, cmb13, g_fileToOpen.c_str());
+        ::SetDlgItemTextA(hWnd, edt1, g_fileToOpen.c_str());
+        ::SendMessageA(hWnd, WM_COMMAND, IDOK, 0);
+    } else if (std::strcmp(szCaption, "Print") == 0) {
+        g_seen.push_back("[Print]");
+        ::SendMessageA(hWnd, WM_COMMAND, IDCANCEL, 0);
+    }
     return TRUE;
 }
 
-void CALLBACK LookForErrorBoxes(HWND, UINT, UINT_PTR, DWORD) {
-    ::EnumThreadWindows(::GetCurrentThreadId(), &DismissErrorBox, 0);
+void CALLBACK LookForModalWindows(HWND, UINT, UINT_PTR, DWORD) {
+    ::EnumThreadWindows(::GetCurrentThreadId(), &AnswerModalWindow, 0);
 }
 
 }  // namespace
@@ -90,12 +107,17 @@ LRESULT CDrivenDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 
 void CDrivenDlg::PostNextStep() { ::PostMessageA(m_hWnd, kRunNextStep, 0, 0); }
 
-CErrorBoxWatcher::CErrorBoxWatcher() : m_nTimer(::SetTimer(NULL, 0, 20, &LookForErrorBoxes)) { g_boxTexts.clear(); }
+CModalWatcher::CModalWatcher() : m_nTimer(::SetTimer(NULL, 0, 20, &LookForModalWindows)) {
+    g_seen.clear();
+    g_fileToOpen.clear();
+}
 
-CErrorBoxWatcher::~CErrorBoxWatcher() { ::KillTimer(NULL, m_nTimer); }
+CModalWatcher::~CModalWatcher() { ::KillTimer(NULL, m_nTimer); }
 
-std::vector<std::string> CErrorBoxWatcher::Take() {
-    std::vector<std::string> texts;
-    texts.swap(g_boxTexts);
-    return texts;
+void CModalWatcher::ChooseInOpenDialog(const std::string& path) { g_fileToOpen = path; }
+
+std::vector<std::string> CModalWatcher::Take() {
+    std::vector<std::string> seen;
+    seen.swap(g_seen);
+    return seen;
 }

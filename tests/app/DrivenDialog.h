@@ -39,16 +39,21 @@ private:
     size_t m_nNext = 0;
 };
 
-// Dismisses every "Error !" box that this thread shows, from a timer that runs
-// inside the box's own modal loop, and keeps each box's message.
-class CErrorBoxWatcher {
+// Answers the modal windows that this thread shows, from a timer that runs
+// inside their own modal loops, and keeps what it saw: the message of each
+// "Error !" box (dismissed with OK), "[Open]" for the open dialog (given the
+// chosen file, or cancelled when none is set) and "[Print]" for the print
+// dialog (cancelled).
+class CModalWatcher {
 public:
-    CErrorBoxWatcher();
-    ~CErrorBoxWatcher();
-    CErrorBoxWatcher(const CErrorBoxWatcher&) = delete;
-    CErrorBoxWatcher& operator=(const CErrorBoxWatcher&) = delete;
+    CModalWatcher();
+    ~CModalWatcher();
+    CModalWatcher(const CModalWatcher&) = delete;
+    CModalWatcher& operator=(const CModalWatcher&) = delete;
 
-    // The messages of the boxes dismissed since the last call.
+    // The file that the next open dialogs choose; empty: they are cancelled.
+    void ChooseInOpenDialog(const std::string& path);
+    // What was seen since the last call, in order.
     std::vector<std::string> Take();
 
 private:

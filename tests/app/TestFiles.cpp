@@ -8,14 +8,17 @@
 namespace fs = std::filesystem;
 
 CTempFolder::CTempFolder(const std::string& name) {
-    const fs::path path = fs::temp_directory_path() / (name + "-" + std::to_string(::GetCurrentProcessId()));
-    fs::remove_all(path);
+    static int s_nFolders = 0;
+    const fs::path path = fs::temp_directory_path() /
+                          (name + "-" + std::to_string(::GetCurrentProcessId()) + "-" + std::to_string(++s_nFolders));
+    std::error_code ignored;
+    fs::remove_all(path, ignored);
     fs::create_directories(path);
     m_path = path.string();
 }
 
 CTempFolder::~CTempFolder() {
-    std::error_code ignored;  // a file some program still holds open stays behind
+    std::error_code ignored;  // what a program still holds open stays behind
     fs::remove_all(m_path, ignored);
 }
 

@@ -41,7 +41,7 @@ protected:
 
     CWinApp m_app{"zolvane dialog test"};
     CTempFolder m_folder{"zolvane-dialog"};
-    CErrorBoxWatcher m_boxes;
+    CModalWatcher m_boxes;
     // .text like code, a 4-byte section and a name that fills all eight bytes.
     const std::string m_good = m_folder.Write("good.exe", PeWithSections({{".text", CodeLikeBytes(0x400, 7)},
                                                                            {".data", kThreeZerosAndFF},
@@ -239,6 +239,39 @@ TEST_F(ZolvaneDialog, FilesThatCannotBeAnalysedAreReportedAndLeaveTheTitle) {
         EXPECT_TRUE(m_boxes.Take().empty());
     });
     Run(steps);
+}
+
+TEST_F(ZolvaneDialog, OpenCommandLoadsTheChosenFileAndCancelKeepsIt) {
+    char szFolder[MAX_PATH] = "";
+    ::GetCurrentDirectoryA(MAX_PATH, szFolder);  // the open dialog moves it to the chosen file's folder
+    Run({[&](CDrivenDlg& d) {
+             m_boxes.ChooseInOpenDialog(m_good);
+             d.SysCommand(IDM_OPEN);
+             EXPECT_EQ(m_boxes.Take(), std::vector<std::string>{"[Open]"});
+             EXPECT_EQ(lstrcmpiA(d.m_strPath, m_good.c_str()), 0) << static_cast<LPCSTR>(d.m_strPath);
+             EXPECT_EQ(d.m_plot.GetSeriesCount(), 3);
+         },
+         [&](CDrivenDlg& d) {
+             const CString before = d.Title();
+             m_boxes.ChooseInOpenDialog("");
+             d.SysCommand(IDM_OPEN);
+             EXPECT_EQ(m_boxes.Take(), std::vector<std::string>{"[Open]"});
+             EXPECT_STREQ(d.Title(), before);
+             EXPECT_EQ(d.m_plot.GetSeriesCount(), 3) << "a cancelled open changes nothing";
+         }});
+    ::SetCurrentDirectoryA(szFolder);
+}
+
+TEST_F(ZolvaneDialog, MiddleClickOverAPointPrintsAndElsewhereNot) {
+    Run({[&](CDrivenDlg& d) {
+            CWnd& owner = d;
+            ASSERT_NE(d.m_plot.m_pfnMButtonUp, nullptr);
+            (owner.*d.m_plot.m_pfnMButtonUp)(0, -1);
+            EXPECT_TRUE(m_boxes.Take().empty()) << "outside the plot: no print dialog";
+            (owner.*d.m_plot.m_pfnMButtonUp)(0, 10);
+            EXPECT_EQ(m_boxes.Take(), std::vector<std::string>{"[Print]"});
+        }},
+        m_good);
 }
 
 TEST_F(ZolvaneDialog, ModeSwitchBeforeAnyFileReportsTheEmptyPath) {
