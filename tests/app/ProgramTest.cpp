@@ -17,6 +17,7 @@
 namespace {
 
 const std::string kCaption = "   Zolvane";
+constexpr UINT kModeWords = 0x30;
 const std::string kNoBoxes = "................";
 
 std::vector<BYTE> ThreeSectionImage() {
@@ -39,7 +40,8 @@ struct ProgramRun {
 };
 
 // Starts every run at once, then checks each: its boxes, its window, that it
-// still answers, and that it closes cleanly.
+// still answers, and that it closes cleanly. An analysed file is analysed
+// once more in the word mode, which must show the same sections.
 void CheckRuns(std::vector<ProgramRun>& runs) {
     for (ProgramRun& run : runs) {
         SCOPED_TRACE(run.label);
@@ -51,6 +53,10 @@ void CheckRuns(std::vector<ProgramRun>& runs) {
         EXPECT_EQ(program.Boxes(), run.expected.boxes);
         EXPECT_TRUE(program.IsRunning());
         EXPECT_TRUE(program.Answers());
+        if (!run.expected.messages.empty() || run.expected.title == kCaption) continue;
+        EXPECT_TRUE(program.SysCommand(kModeWords)) << "the word mode";
+        EXPECT_EQ(program.Boxes(), run.expected.boxes) << "the word mode";
+        EXPECT_EQ(program.Title(), run.expected.title) << "the word mode";
     }
     for (ProgramRun& run : runs) {
         if (run.program->Window() != NULL) run.program->RequestClose();
@@ -139,8 +145,8 @@ TEST(Program, HostileFilesGiveTheirMessageOrTheirCurvesAndNeverACrash) {
     CheckRuns(runs);
 }
 
-// The chart as the user sees it: the sections' colours on the chart's
-// background, and none of them once "*" has cleared it.
+// The chart as the user sees it: the sections' curves in their colours on
+// the chart's background, and none of them once "*" has cleared it.
 TEST(Program, ChartShowsTheSectionColoursUntilStarClearsIt) {
     CTempFolder folder("zolvane-pixels");
     const std::string path = folder.Write("good.exe", ThreeSectionImage());
@@ -148,8 +154,10 @@ TEST(Program, ChartShowsTheSectionColoursUntilStarClearsIt) {
     ASSERT_NE(program.WaitForWindow(), nullptr);
     const HWND hChart = ::FindWindowExA(program.Window(), NULL, NULL, "Plotter");
     ASSERT_NE(hChart, nullptr);
+    // The curves lie left of the legend, which takes the chart's right side.
     RECT rc;
     ::GetWindowRect(hChart, &rc);
+    rc.right = rc.left + (rc.right - rc.left) * 3 / 4;
 
     const COLORREF kBlue = RGB(0, 0, 255), kGreen = RGB(0, 255, 0), kBack = RGB(240, 220, 170);
     std::vector<COLORREF> pixels;

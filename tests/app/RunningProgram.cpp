@@ -93,6 +93,11 @@ bool CRunningProgram::Answers(DWORD dwTimeout) const {
     return ::SendMessageTimeoutA(m_hWnd, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, dwTimeout, &result) != 0;
 }
 
+bool CRunningProgram::SysCommand(UINT nID, DWORD dwTimeout) const {
+    DWORD_PTR result = 0;
+    return ::SendMessageTimeoutA(m_hWnd, WM_SYSCOMMAND, nID, 0, SMTO_ABORTIFHUNG, dwTimeout, &result) != 0;
+}
+
 void CRunningProgram::RequestClose() const { ::PostMessageA(m_hWnd, WM_CLOSE, 0, 0); }
 
 DWORD CRunningProgram::WaitForExit(DWORD dwTimeout) const {

@@ -25,6 +25,8 @@ public:
     bool IsRunning() const;
     // True when the window handles a message within the time.
     bool Answers(DWORD dwTimeout = 5000) const;
+    // Chooses a system-menu command and waits until the window has handled it.
+    bool SysCommand(UINT nID, DWORD dwTimeout = 20000) const;
     // Closes the window as its Close command does, without waiting.
     void RequestClose() const;
     // The exit code, or STILL_ACTIVE when the process did not end in time.
