@@ -80,7 +80,8 @@ bool CDrivenDlg::BoxTicked(int nSection) const {
 
 std::string CDrivenDlg::Boxes() const {
     std::string boxes;
-    for (int i = 0; i < kSectionSlots; ++i) boxes += BoxEnabled(i) ? (BoxTicked(i) ? 'x' : '-') : (BoxTicked(i) ? 'd' : '.');
+    for (int i = 0; i < kSectionSlots; ++i)
+        boxes += BoxEnabled(i) ? (BoxTicked(i) ? 'x' : '-') : (BoxTicked(i) ? 'd' : '.');
     return boxes;
 }
 

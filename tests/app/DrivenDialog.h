@@ -14,6 +14,9 @@ public:
     using Step = std::function<void(CDrivenDlg&)>;
     explicit CDrivenDlg(std::vector<Step> steps) : CZolvaneDlg(NULL), m_steps(std::move(steps)) {}
 
+    using CZolvaneDlg::CheckSectionBox;
+    using CZolvaneDlg::EnableSectionBox;
+
     // What a user does, delivered at once.
     void Click(int nID) { GetDlgItem(nID)->SendMessage(BM_CLICK); }
     void SysCommand(UINT nID) { SendMessage(WM_SYSCOMMAND, nID, 0); }

@@ -211,7 +211,8 @@ TEST(ProgramResources, VersionRecordNamesTheApplication) {
     EXPECT_EQ(pFixed->dwFileSubtype, 0u);
 
     WORD* pTranslation = NULL;
-    ASSERT_TRUE(::VerQueryValueA(info.data(), "\\VarFileInfo\\Translation", reinterpret_cast<LPVOID*>(&pTranslation), &cb));
+    ASSERT_TRUE(::VerQueryValueA(info.data(), "\\VarFileInfo\\Translation",
+                                 reinterpret_cast<LPVOID*>(&pTranslation), &cb));
     ASSERT_EQ(cb, 4u);
     EXPECT_EQ(pTranslation[0], 0x0409);
     EXPECT_EQ(pTranslation[1], 0x04B0);

@@ -236,6 +236,9 @@ TEST_F(ZolvaneDialog, FilesThatCannotBeAnalysedAreReportedAndLeaveTheTitle) {
         EXPECT_STREQ(d.Title(), TitleFor(one));
         EXPECT_EQ(d.m_plot.GetSeriesCount(), 1);
         EXPECT_EQ(d.Boxes(), "xdd.............") << "the extra slots stay disabled";
+        d.Click(IDC_CLEAR);
+        d.Drop({one});
+        EXPECT_EQ(d.m_plot.GetSeriesCount(), 1) << "the same file dropped again is analysed again";
         EXPECT_TRUE(m_boxes.Take().empty());
     });
     Run(steps);
@@ -332,6 +335,14 @@ TEST_F(ZolvaneDialog, FortySectionsFillTheSixteenSlotsInOrder) {
              EXPECT_EQ(d.Boxes(), "xxxxxxxxxxxxxxxx");
              d.Click(IDC_CHECK16);
              EXPECT_EQ(d.m_plot.GetSeriesCount(), 16) << "a toggle rebuilds sixteen series, no more";
+             // Past the last slot the box operations do nothing; id 1017 is the "*" button.
+             d.Click(IDC_CLEAR);
+             for (int nSection : {16, 17, 100}) {
+                 d.CheckSectionBox(nSection);
+                 d.EnableSectionBox(nSection);
+             }
+             EXPECT_EQ(d.GetDlgItem(IDC_CLEAR)->SendMessage(BM_GETSTATE) & BST_CHECKED, 0);
+             EXPECT_EQ(d.Boxes(), "----------------");
          }},
         path);
 }
