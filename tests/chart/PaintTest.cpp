@@ -63,8 +63,9 @@ TEST_F(ChartPaint, TheWindowShowsTheFrameAndTheCurve) {
     const int y = chart.m_series[0].m_pPixels[0].y;
     EXPECT_EQ(y, p.bottom - (p.bottom - p.top) / 2);
     EXPECT_EQ(ScreenPixel((p.left + p.right) / 2 + 3, y), kCurve);
-    EXPECT_EQ(ScreenPixel(p.left, (p.top + p.bottom) / 2), kBlack) << "the frame";
-    EXPECT_EQ(ScreenPixel(p.right, (p.top + p.bottom) / 2), kBlack);
+    // The frame, on a row that the curve does not cross.
+    EXPECT_EQ(ScreenPixel(p.left, y + 10), kBlack);
+    EXPECT_EQ(ScreenPixel(p.right, y + 10), kBlack);
 }
 
 TEST_F(ChartPaint, AClientTooSmallForAPlotGetsTheFrameButNoCurve) {

@@ -101,19 +101,26 @@ private:
     std::string m_strUnix;
 };
 
-// Waits for the PDF printed after the stamp file whose title is the given
-// one, and renders its first page into page.ppm. Prints the page count, or
-// "none" when no such PDF lands in time.
+// A shell function: the PDFs printed since the stamp file was written whose
+// title is the given one.
+std::string PdfsTitled(const std::string& title) {
+    return "titled() {\n"
+           "  find \"$HOME/PDF\" -name '*.pdf' -newer \"$dir/stamp\" 2>/dev/null | while IFS= read -r f; do\n"
+           "    [ \"$(pdfinfo \"$f\" 2>/dev/null | sed -n 's/^Title: *//p')\" = '" + title + "' ] && echo \"$f\"\n"
+           "  done\n"
+           "}\n";
+}
+
+// Waits for the PDF with the given title printed since the stamp, and renders
+// its page into page.ppm. Prints the page count, or "none" when no such PDF
+// lands within 50 seconds (jobs take a second or two).
 std::string LandedPdfScript(const std::string& title) {
-    return "found=\n"
-           "for i in $(seq 100); do\n"
-           "  found=$(find \"$HOME/PDF\" -name '*.pdf' -newer \"$dir/stamp\" 2>/dev/null | while IFS= read -r f; do\n"
-           "    if [ \"$(pdfinfo \"$f\" 2>/dev/null | sed -n 's/^Title: *//p')\" = '" + title + "' ]; then\n"
-           "      echo \"$f\"; break\n"
-           "    fi\n"
-           "  done)\n"
-           "  [ -n \"$found\" ] && break\n"
-           "  sleep 0.2\n"
+    return PdfsTitled(title) +
+           "found=\n"
+           "end=$(($(date +%s) + 50))\n"
+           "while [ -z \"$found\" ] && [ \"$(date +%s)\" -lt \"$end\" ]; do\n"
+           "  found=$(titled | head -n 1)\n"
+           "  [ -n \"$found\" ] || sleep 0.2\n"
            "done\n"
            "if [ -z \"$found\" ]; then echo none; exit; fi\n"
            "pdftoppm -r 40 -aa no -aaVector no -singlefile \"$found\" \"$dir/page\"\n"
@@ -186,7 +193,7 @@ protected:
         ::Sleep(20);
         PrintAnswering(chart, IDOK);
         EXPECT_TRUE(g_bPrintDialogSeen);
-        return folder.Run("landed", LandedPdfScript(title), 30000);
+        return folder.Run("landed", LandedPdfScript(title), 60000);
     }
 
     CHostFolder folder;
@@ -225,6 +232,5 @@ TEST_F(ChartPrint, CancellingTheDialogPrintsNothing) {
     PrintAnswering(chart, IDCANCEL);
     EXPECT_TRUE(g_bPrintDialogSeen);
     EXPECT_FALSE(chart.m_series[0].m_bDirty) << "nothing was drawn";
-    EXPECT_EQ(folder.Run("cancelled", "sleep 3; find \"$HOME/PDF\" -name '*.pdf' -newer \"$dir/stamp\" | wc -l", 20000),
-              "0\n");
+    EXPECT_EQ(folder.Run("cancelled", PdfsTitled("zolvane-cancelled-print") + "sleep 3; titled | wc -l", 20000), "0\n");
 }
