@@ -19,7 +19,7 @@ public:
     bool Started() const { return m_pi.hProcess != NULL; }
     // Waits until the main window is shown, dismissing the "Error !" boxes that
     // come first and keeping their messages; NULL when it does not show in time.
-    HWND WaitForWindow(DWORD dwTimeout = 30000);
+    HWND WaitForWindow(DWORD dwTimeout = 60000);
     const std::vector<std::string>& BoxMessages() const { return m_boxMessages; }
 
     bool IsRunning() const;

@@ -55,6 +55,25 @@ TEST_F(ZolvaneDialog, OpensEmptyWithTheChartConfiguredAndTheByteModeChecked) {
         EXPECT_TRUE(d.MenuItemChecked(IDM_MODE_BYTES));
         EXPECT_FALSE(d.MenuItemChecked(IDM_MODE_WORDS));
         EXPECT_EQ(d.Boxes(), "................") << "nothing to show before a file";
+
+        // The system menu ends in the three commands, each below a separator where it starts a group.
+        const HMENU hMenu = ::GetSystemMenu(d.m_hWnd, FALSE);
+        const int nItems = ::GetMenuItemCount(hMenu);
+        ASSERT_GE(nItems, 5);
+        const UINT ids[] = {0, IDM_OPEN, 0, IDM_MODE_BYTES, IDM_MODE_WORDS};
+        const char* const texts[] = {"", "&Open...\tO", "", "Zlv &1\t1", "Zlv &2\t2"};
+        for (int k = 0; k < 5; ++k) {
+            const int nPos = nItems - 5 + k;
+            char szText[32] = "";
+            ::GetMenuStringA(hMenu, static_cast<UINT>(nPos), szText, sizeof(szText), MF_BYPOSITION);
+            EXPECT_EQ(::GetMenuItemID(hMenu, nPos), ids[k]) << k;
+            EXPECT_STREQ(szText, texts[k]) << k;
+        }
+
+        EXPECT_NE(d.m_hIcon, nullptr);
+        EXPECT_EQ(reinterpret_cast<HICON>(d.SendMessage(WM_GETICON, ICON_BIG)), d.m_hIcon);
+        EXPECT_EQ(reinterpret_cast<HICON>(d.SendMessage(WM_GETICON, ICON_SMALL)), d.m_hIcon);
+        EXPECT_NE(::GetWindowLongA(d.m_hWnd, GWL_EXSTYLE) & WS_EX_ACCEPTFILES, 0) << "takes dropped files";
         EXPECT_TRUE(m_boxes.Take().empty());
 
         CPlotter& plot = d.m_plot;
