@@ -37,6 +37,7 @@ struct ProgramRun {
     std::string label;
     std::unique_ptr<CRunningProgram> program;
     Outcome expected;
+    bool bCloseWithEscape = false;
 };
 
 // Starts every run at once, then checks each: its boxes, its window, that it
@@ -59,7 +60,7 @@ void CheckRuns(std::vector<ProgramRun>& runs) {
         EXPECT_EQ(program.Title(), run.expected.title) << "the word mode";
     }
     for (ProgramRun& run : runs) {
-        if (run.program->Window() != NULL) run.program->RequestClose();
+        if (run.program->Window() != NULL) run.program->RequestClose(run.bCloseWithEscape);
     }
     for (ProgramRun& run : runs) {
         SCOPED_TRACE(run.label);
@@ -89,6 +90,7 @@ TEST(Program, CommandLineNamesTheFileAsGivenAndOnlyTheFirst) {
     std::vector<ProgramRun> runs;
     for (const Case& c : cases)
         runs.push_back({c.pszLabel, std::make_unique<CRunningProgram>(c.args, dir), c.expected});
+    runs.front().bCloseWithEscape = true;
     CheckRuns(runs);
 }
 

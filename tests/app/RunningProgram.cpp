@@ -10,6 +10,7 @@ namespace {
 
 constexpr int kFirstBox = 1001;
 constexpr int kBoxes = 16;
+constexpr int kClearButton = 1017;  // the one control that is always enabled
 // No question to the program may hang the test, whatever state it is in.
 constexpr UINT kAnswerTimeout = 5000;
 
@@ -98,7 +99,12 @@ bool CRunningProgram::SysCommand(UINT nID, DWORD dwTimeout) const {
     return ::SendMessageTimeoutA(m_hWnd, WM_SYSCOMMAND, nID, 0, SMTO_ABORTIFHUNG, dwTimeout, &result) != 0;
 }
 
-void CRunningProgram::RequestClose() const { ::PostMessageA(m_hWnd, WM_CLOSE, 0, 0); }
+void CRunningProgram::RequestClose(bool bEscape) const {
+    if (bEscape)
+        ::PostMessageA(::GetDlgItem(m_hWnd, kClearButton), WM_KEYDOWN, VK_ESCAPE, 1);
+    else
+        ::PostMessageA(m_hWnd, WM_CLOSE, 0, 0);
+}
 
 DWORD CRunningProgram::WaitForExit(DWORD dwTimeout) const {
     if (::WaitForSingleObject(m_pi.hProcess, dwTimeout) != WAIT_OBJECT_0) return STILL_ACTIVE;

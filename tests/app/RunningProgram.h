@@ -27,8 +27,9 @@ public:
     bool Answers(DWORD dwTimeout = 5000) const;
     // Chooses a system-menu command and waits until the window has handled it.
     bool SysCommand(UINT nID, DWORD dwTimeout = 20000) const;
-    // Closes the window as its Close command does, without waiting.
-    void RequestClose() const;
+    // Closes the window as its Close command does, or with the Escape key,
+    // without waiting.
+    void RequestClose(bool bEscape = false) const;
     // The exit code, or STILL_ACTIVE when the process did not end in time.
     DWORD WaitForExit(DWORD dwTimeout = 20000) const;
     DWORD Close() { RequestClose(); return WaitForExit(); }
