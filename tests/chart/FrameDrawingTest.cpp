@@ -178,6 +178,7 @@ TEST_F(FrameDrawing, ReadoutShowsTheCurrentPointAndItsDistanceToTheAnchor) {
         int nSeries, nCurPoint, nAnchor;
         LPCSTR pszText;  // NULL: no read-out
         COLORREF crCell;
+        BOOL bPrinting = FALSE;
     };
     const COLORREF crWindow = ::GetSysColor(COLOR_WINDOW);
     const Case cases[] = {
@@ -188,6 +189,7 @@ TEST_F(FrameDrawing, ReadoutShowsTheCurrentPointAndItsDistanceToTheAnchor) {
         {2, 10, -1, "X: 10.000   Y: 2.500   [10]", crWindow},  // the legend left the window colour
         {1, 12, -1, NULL, kBack},                               // right of the last point
         {1, -1, -1, NULL, kBack},
+        {1, 10, 4, "X: 10.000   Y: 2.500   W: 6.000   H: 1.500   [10]", kBack, TRUE},  // on paper too
     };
     for (const Case& c : cases) {
         chart.m_series.clear();
@@ -196,7 +198,7 @@ TEST_F(FrameDrawing, ReadoutShowsTheCurrentPointAndItsDistanceToTheAnchor) {
         chart.m_nCurPoint = c.nCurPoint;
         chart.m_nAnchorPoint = c.nAnchor;
         canvas.DC().FillSolidRect(&kClient, kWhite);
-        const RECT p = Draw();
+        const RECT p = Draw(c.bPrinting);
         if (c.pszText == NULL) {
             EXPECT_TRUE(RowIsBackground(p)) << c.nCurPoint;
         } else {
