@@ -156,10 +156,13 @@ TEST(Program, ChartShowsTheSectionColoursUntilStarClearsIt) {
     ASSERT_NE(program.WaitForWindow(), nullptr);
     const HWND hChart = ::FindWindowExA(program.Window(), NULL, NULL, "Plotter");
     ASSERT_NE(hChart, nullptr);
-    // The curves lie left of the legend, which takes the chart's right side.
+    // Code-like bytes put most values well above 0: their curves cross the
+    // upper half of the plot, left of the legend on the chart's right side,
+    // where no flat line and no label lies.
     RECT rc;
     ::GetWindowRect(hChart, &rc);
-    rc.right = rc.left + (rc.right - rc.left) * 3 / 4;
+    const LONG cx = rc.right - rc.left, cy = rc.bottom - rc.top;
+    rc = RECT{rc.left + cx / 5, rc.top + cy / 10, rc.left + cx * 3 / 4, rc.top + cy / 2};
 
     const COLORREF kBlue = RGB(0, 0, 255), kGreen = RGB(0, 255, 0), kBack = RGB(240, 220, 170);
     std::vector<COLORREF> pixels;
@@ -167,7 +170,7 @@ TEST(Program, ChartShowsTheSectionColoursUntilStarClearsIt) {
         pixels = ScreenPixels(rc);
         if (CountColour(pixels, kBlue) > 0 && CountColour(pixels, kGreen) > 0) break;
     }
-    EXPECT_GT(CountColour(pixels, kBack), pixels.size() / 4) << "the chart's background";
+    EXPECT_GT(CountColour(pixels, kBack), pixels.size() / 10) << "the chart's background";
     EXPECT_GT(CountColour(pixels, kBlue), 20u) << "section 02's curve";
     EXPECT_GT(CountColour(pixels, kGreen), 20u) << "section 03's curve";
 
