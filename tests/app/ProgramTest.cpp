@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Canvas.h"
 #include "RunningProgram.h"
 #include "SampleData.h"
 #include "SeedImages.h"
@@ -165,22 +166,24 @@ TEST(Program, ChartShowsTheSectionColoursUntilStarClearsIt) {
     rc = RECT{rc.left + cx / 5, rc.top + cy / 10, rc.left + cx * 3 / 4, rc.top + cy / 2};
 
     const COLORREF kBlue = RGB(0, 0, 255), kGreen = RGB(0, 255, 0), kBack = RGB(240, 220, 170);
-    std::vector<COLORREF> pixels;
+    const RECT rcCanvas = {0, 0, rc.right - rc.left, rc.bottom - rc.top};
+    CCanvas canvas(rcCanvas.right, rcCanvas.bottom);
+    auto seen = [&](COLORREF colour) { return canvas.Count(rcCanvas, colour); };
     for (int i = 0; i < 100; ++i, ::Sleep(50)) {  // painted shortly after it is shown
-        pixels = ScreenPixels(rc);
-        if (CountColour(pixels, kBlue) > 0 && CountColour(pixels, kGreen) > 0) break;
+        CopyScreen(rc, canvas);
+        if (seen(kBlue) > 0 && seen(kGreen) > 0) break;
     }
-    EXPECT_GT(CountColour(pixels, kBack), pixels.size() / 10) << "the chart's background";
-    EXPECT_GT(CountColour(pixels, kBlue), 20u) << "section 02's curve";
-    EXPECT_GT(CountColour(pixels, kGreen), 20u) << "section 03's curve";
+    EXPECT_GT(seen(kBack), rcCanvas.right * rcCanvas.bottom / 10) << "the chart's background";
+    EXPECT_GT(seen(kBlue), 20) << "section 02's curve";
+    EXPECT_GT(seen(kGreen), 20) << "section 03's curve";
 
     ::PostMessageA(::GetDlgItem(program.Window(), 1017), BM_CLICK, 0, 0);
     for (int i = 0; i < 100; ++i, ::Sleep(50)) {
-        pixels = ScreenPixels(rc);
-        if (CountColour(pixels, kBlue) == 0 && CountColour(pixels, kGreen) == 0) break;
+        CopyScreen(rc, canvas);
+        if (seen(kBlue) == 0 && seen(kGreen) == 0) break;
     }
-    EXPECT_EQ(CountColour(pixels, kBlue), 0u) << "no curve and no legend after \"*\"";
-    EXPECT_EQ(CountColour(pixels, kGreen), 0u);
+    EXPECT_EQ(seen(kBlue), 0) << "no curve and no legend after \"*\"";
+    EXPECT_EQ(seen(kGreen), 0);
     EXPECT_EQ(program.Close(), 0u);
 }
 

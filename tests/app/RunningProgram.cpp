@@ -1,9 +1,9 @@
 #include "RunningProgram.h"
 
-#include <algorithm>
 #include <cstring>
 #include <filesystem>
 
+#include "Canvas.h"
 #include "TestWindows.h"
 
 namespace {
@@ -130,35 +130,8 @@ std::string CRunningProgram::Boxes() const {
     return boxes;
 }
 
-std::vector<COLORREF> ScreenPixels(const RECT& rc) {
-    const int cx = rc.right - rc.left, cy = rc.bottom - rc.top;
-    std::vector<COLORREF> pixels;
-    if (cx <= 0 || cy <= 0) return pixels;
+void CopyScreen(const RECT& rc, CCanvas& canvas) {
     const HDC hScreen = ::GetDC(NULL);
-    const HDC hMem = ::CreateCompatibleDC(hScreen);
-    const HBITMAP hBitmap = ::CreateCompatibleBitmap(hScreen, cx, cy);
-    const HGDIOBJ hOld = ::SelectObject(hMem, hBitmap);
-    ::BitBlt(hMem, 0, 0, cx, cy, hScreen, rc.left, rc.top, SRCCOPY);
-    ::SelectObject(hMem, hOld);
-
-    BITMAPINFO bmi = {};
-    bmi.bmiHeader.biSize = sizeof(bmi.bmiHeader);
-    bmi.bmiHeader.biWidth = cx;
-    bmi.bmiHeader.biHeight = -cy;  // top-down rows
-    bmi.bmiHeader.biPlanes = 1;
-    bmi.bmiHeader.biBitCount = 32;
-    bmi.bmiHeader.biCompression = BI_RGB;
-    std::vector<DWORD> bgrx(static_cast<size_t>(cx) * static_cast<size_t>(cy));
-    ::GetDIBits(hMem, hBitmap, 0, static_cast<UINT>(cy), bgrx.data(), &bmi, DIB_RGB_COLORS);
-    ::DeleteObject(hBitmap);
-    ::DeleteDC(hMem);
+    ::BitBlt(canvas.DC().m_hDC, 0, 0, rc.right - rc.left, rc.bottom - rc.top, hScreen, rc.left, rc.top, SRCCOPY);
     ::ReleaseDC(NULL, hScreen);
-
-    pixels.reserve(bgrx.size());
-    for (DWORD v : bgrx) pixels.push_back(RGB((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF));
-    return pixels;
-}
-
-size_t CountColour(const std::vector<COLORREF>& pixels, COLORREF colour) {
-    return static_cast<size_t>(std::count(pixels.begin(), pixels.end(), colour));
 }

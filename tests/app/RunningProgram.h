@@ -49,6 +49,6 @@ private:
 // The path of the built tool, found from the test program's own.
 std::string ToolPath();
 
-// The colours shown on the screen inside the rectangle, row by row.
-std::vector<COLORREF> ScreenPixels(const RECT& rc);
-size_t CountColour(const std::vector<COLORREF>& pixels, COLORREF colour);
+class CCanvas;
+// Copies what the screen shows inside the rectangle onto the canvas, at its origin.
+void CopyScreen(const RECT& rc, CCanvas& canvas);
