@@ -76,7 +76,8 @@ protected:
 
 private:
     void SwitchMode(int nMode);
-    void ShowError(LPCSTR pszFormat);
+    // An error box with the path formatted into the message.
+    void ShowPathError(LPCSTR pszFormat);
     void AnalyseSection(const BYTE* pBase, ULONGLONG cbFile, int nSection);
     void PlotSection(const CurveKind& kind, const BYTE* pBase, ULONGLONG cbFile, int nSection, DWORD dwOffset,
                      DWORD dwSize);

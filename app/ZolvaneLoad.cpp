@@ -24,14 +24,14 @@ void CZolvaneDlg::ResetAll() {
 
 bool CZolvaneDlg::AnalyseFile() {
     if (!g_MappedFile.Open(m_strPath)) {
-        ShowError("Can't open input file [%s].");
+        ShowPathError("Can't open input file [%s].");
         return false;
     }
     const BYTE* pBase = static_cast<const BYTE*>(g_MappedFile.GetView());
     const ULONGLONG cbFile = g_MappedFile.GetSize();
     // A rejected file stays mapped until the next reset.
     if (!g_PeImage.Parse(pBase, cbFile)) {
-        ShowError("Is NOT PE file [%s].");
+        ShowPathError("Is NOT PE file [%s].");
         return false;
     }
     // Sections past the last slot are not analysed.
@@ -75,7 +75,7 @@ void CZolvaneDlg::FinishPlot() {
     m_plot.Refresh();
 }
 
-void CZolvaneDlg::ShowError(LPCSTR pszFormat) {
+void CZolvaneDlg::ShowPathError(LPCSTR pszFormat) {
     CString text;
     text.Format(pszFormat, static_cast<LPCSTR>(m_strPath));
     MessageBox(text, "Error !", MB_ICONERROR);
