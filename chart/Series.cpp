@@ -6,14 +6,11 @@ namespace {
 
 // The series' buffers come from new[] without exceptions: a failed allocation
 // leaves the series without points instead of unwinding through the chart.
+// They start zeroed, copies included: the mouse code may scan a pixel cache
+// before the next paint has filled it.
 template <typename T>
 T* AllocateZeroed(UINT count) {
     return new (std::nothrow) T[count]();
-}
-
-template <typename T>
-T* AllocateRaw(UINT count) {
-    return new (std::nothrow) T[count];
 }
 
 bool IsReadable(const PlotPoint* p) {
@@ -48,10 +45,8 @@ CSeries::CSeries(const CSeries& other)
       m_fMaxY(other.m_fMaxY) {
     if (other.m_nCount == 0)
         return;
-    // Not zeroed: SetPoints fills every point, and the pixel cache is
-    // recomputed before it is read, since the copy is dirty.
-    m_pPoints = AllocateRaw<PlotPoint>(other.m_nCount);
-    m_pPixels = AllocateRaw<POINT>(other.m_nCount);
+    m_pPoints = AllocateZeroed<PlotPoint>(other.m_nCount);
+    m_pPixels = AllocateZeroed<POINT>(other.m_nCount);
     if (!m_pPoints || !m_pPixels) {
         FreeBuffers();
         return;
@@ -77,10 +72,10 @@ CSeries& CSeries::operator=(const CSeries& other) {
     m_nCount = 0;
     if (other.m_nCount == 0)
         return *this;
-    m_pPoints = AllocateRaw<PlotPoint>(other.m_nCount);
+    m_pPoints = AllocateZeroed<PlotPoint>(other.m_nCount);
     if (!m_pPoints)
         return *this;
-    m_pPixels = AllocateRaw<POINT>(other.m_nCount);
+    m_pPixels = AllocateZeroed<POINT>(other.m_nCount);
     if (!m_pPixels) {
         FreeBuffers();
         return *this;

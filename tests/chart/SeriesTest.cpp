@@ -116,7 +116,9 @@ TEST(Series, ACopyOwnsItsPointsAndIsDirty) {
     auto original = std::make_unique<CSeries>("a", kRed, 1, src.data(), 2);
     original->m_bDirty = false;
     original->m_rcLegendEntry = {1, 2, 3, 4};
+    original->m_pPixels[1] = POINT{7, 7};
     const CSeries copy(*original);
+    EXPECT_EQ(copy.m_pPixels[1].x, 0) << "the pixel cache is not copied";
     EXPECT_NE(copy.m_pPoints, original->m_pPoints);
     EXPECT_NE(copy.m_pPixels, original->m_pPixels);
     EXPECT_TRUE(copy.m_bDirty);
