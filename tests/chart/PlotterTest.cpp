@@ -109,34 +109,45 @@ TEST(PlotterState, AFreshChartHoldsTheDefaults) {
 
 // ---- Series list ----
 
+TEST(PlotterSeries, AddingAFittingXRangeWidensOnlyY) {
+    CPlotter chart;
+    SetRanges(chart, 0.0f, 256.0f, 0.0f, 10.0f);
+    EXPECT_EQ(chart.AddSeries("s", kRed, 0, Ramp(256, 0.0f, 12.5f).data(), 256), 0);
+    EXPECT_EQ(chart.m_nCurSeries, 0);
+    EXPECT_EQ(chart.m_fXMin, 0.0f);
+    EXPECT_EQ(chart.m_fXMax, 256.0f);
+    EXPECT_EQ(chart.m_fYMin, 0.0f);
+    EXPECT_EQ(chart.m_fYMax, 12.5f);
+}
+
 struct WidenCase {
     bool lockX;
     bool lockY;
-    float xMax;
-    float yMax;
+    float xMin, xMax, yMin, yMax;
 };
 
 TEST(PlotterSeries, AddingWidensOnlyTheUnlockedAxes) {
     const WidenCase cases[] = {
-        {false, false, 256.0f, 12.5f},
-        {true, false, 256.0f, 12.5f},
-        {false, true, 256.0f, 10.0f},
-        {true, true, 256.0f, 10.0f},
+        {false, false, -1.0f, 300.0f, -2.0f, 12.5f},
+        {true, false, 0.0f, 256.0f, -2.0f, 12.5f},
+        {false, true, -1.0f, 300.0f, 0.0f, 10.0f},
+        {true, true, 0.0f, 256.0f, 0.0f, 10.0f},
     };
     for (const WidenCase& c : cases) {
         CPlotter chart;
         SetRanges(chart, 0.0f, 256.0f, 0.0f, 10.0f);
         chart.m_bLockX = c.lockX;
         chart.m_bLockY = c.lockY;
-        // x from -1 to 254 would widen X min if X were unlocked.
-        std::vector<PlotPoint> points = Ramp(256, 0.0f, 12.5f);
-        points[0].x = c.lockX ? -1.0f : 0.0f;
-        EXPECT_EQ(chart.AddSeries("s", kRed, 0, points.data(), 256), 0);
-        EXPECT_EQ(chart.m_nCurSeries, 0);
-        EXPECT_EQ(chart.m_fXMin, 0.0f) << c.lockX << c.lockY;
-        EXPECT_EQ(chart.m_fXMax, c.xMax) << c.lockX << c.lockY;
-        EXPECT_EQ(chart.m_fYMin, 0.0f);
-        EXPECT_EQ(chart.m_fYMax, c.yMax) << c.lockX << c.lockY;
+        // Beyond both ends of both ranges.
+        std::vector<PlotPoint> points = Ramp(256, -2.0f, 12.5f);
+        points[0].x = -1.0f;
+        points[255].x = 300.0f;
+        chart.AddSeries("s", kRed, 0, points.data(), 256);
+        SCOPED_TRACE(testing::Message() << "lock X " << c.lockX << ", lock Y " << c.lockY);
+        EXPECT_EQ(chart.m_fXMin, c.xMin);
+        EXPECT_EQ(chart.m_fXMax, c.xMax);
+        EXPECT_EQ(chart.m_fYMin, c.yMin);
+        EXPECT_EQ(chart.m_fYMax, c.yMax);
     }
 }
 
