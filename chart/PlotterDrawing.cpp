@@ -61,8 +61,8 @@ SIZE MeasureLabelSize(CDC* pDC, float fYMin, float fYMax) {
     char szMin[64], szMax[64];
     const int nMin = std::snprintf(szMin, sizeof(szMin), "%.G", static_cast<double>(fYMin));
     const int nMax = std::snprintf(szMax, sizeof(szMax), "%.G", static_cast<double>(fYMax));
-    const CString nines(std::string(std::max({nMin, nMax, 0}) + 3, '9').c_str());
-    return pDC->GetTextExtent(nines);
+    const std::string nines(static_cast<size_t>(std::max({nMin, nMax, 0})) + 3, '9');
+    return pDC->GetTextExtent(nines.c_str(), static_cast<int>(nines.size()));
 }
 
 int LongestName(const std::vector<CSeries>& series) {
@@ -71,10 +71,14 @@ int LongestName(const std::vector<CSeries>& series) {
     return nLongest;
 }
 
+// Beyond this many decimals a float's label only gains zeros; the run-time's
+// formatter faults on a precision near 2^31, which the setters let through.
+constexpr UINT kMaxLabelDecimals = 200;
+
 // The printf format of an axis' tick labels: fixed point with that many decimals.
 CString TickFormat(UINT nDecimals) {
     CString format;
-    format.Format("%%.%uf", nDecimals);
+    format.Format("%%.%uf", std::min(nDecimals, kMaxLabelDecimals));
     return format;
 }
 

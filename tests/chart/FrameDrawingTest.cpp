@@ -146,6 +146,18 @@ TEST_F(FrameDrawing, TickLabelsReadFromTheMinEndOnward) {
     }
 }
 
+TEST_F(FrameDrawing, DecimalsBeyondAFloatsDigitsOnlyAddZeros) {
+    chart.m_nXTicks = 1;
+    chart.m_nYDecimals = 2147483647u;
+    chart.m_nXDecimals = 4294967295u;
+    const RECT p = Draw();
+    const FrameLayout l = LayoutFrame(FrameMetrics{kClient, kFontHeight, NinesExtent(labelFont, 4), 1, 10, 0, 0});
+    EXPECT_EQ(CRect(p), CRect(l.rcPlot));
+    // The labels run out of the picture to the left: their right ends show.
+    EXPECT_EQ(Mismatch("0000", l.xTicks.At(1), l.rcLabel.bottom, TA_BOTTOM | TA_RIGHT), 0);
+    EXPECT_EQ(Mismatch("0000", l.rcLabel.right, l.yTicks.At(10), TA_BOTTOM | TA_RIGHT), 0);
+}
+
 TEST_F(FrameDrawing, AxisTitlesStandUnderThePlotAndLeftOfTheYLabels) {
     chart.m_strXTitle = "characters";
     const RECT p = Draw();
