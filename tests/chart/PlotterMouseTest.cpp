@@ -426,6 +426,23 @@ TEST_F(PlotterMouse, WithDragZoomOffTheBandStillFollowsButNothingZooms) {
     EXPECT_FALSE(chart.m_bDragging);
 }
 
+TEST_F(PlotterMouse, AReleaseThatNeverArrivesLeavesTheGestureOpen) {
+    w.Move(PixelX(10), 200);
+    w.Press(PixelX(10), 200);
+    w.Move(PixelX(20), 200);
+    // The release happened outside the window: the chart saw none.
+    w.Move(kNowhere.x, kNowhere.y);
+    EXPECT_TRUE(chart.m_bDragging && chart.m_bDragInPlot);
+    EXPECT_EQ(chart.m_rcBand.right, kNowhere.x);
+    // A new press keeps the gesture in the plot and sets a new anchor.
+    w.Press(PixelX(5), 200);
+    EXPECT_TRUE(chart.m_bDragInPlot);
+    EXPECT_EQ(chart.m_nAnchorPoint, 5);
+    w.Release(PixelX(15), 200);
+    ExpectRanges(10.0f, 30.0f, 5.0f, 14.0f);
+    EXPECT_EQ(Count(PLN_RANGECHANGED), 1);
+}
+
 // ---- Middle and right buttons ----
 
 TEST_F(PlotterMouse, ARightReleaseWithoutCallbackRestoresTheBase) {
