@@ -69,6 +69,11 @@ TEST_F(FrameDrawing, StoresTheLaidOutBoxesAndReturnsThePlot) {
     EXPECT_EQ(CRect(chart.m_rcLockX), CRect(l.rcLockX));
     EXPECT_EQ(CRect(chart.m_rcLockY), CRect(l.rcLockY));
     EXPECT_EQ(CRect(chart.m_rcLegend), CRect(l.rcLegend));
+    // The legend rows are as high as the measured labels.
+    const int h = NinesExtent(labelFont, 4).cy;
+    const RECT& legend = l.rcLegend;
+    EXPECT_EQ(CRect(chart.m_series[1].m_rcLegendEntry),
+              CRect(legend.left, legend.top + h + 4, legend.right, legend.top + 2 * h + 7));
 }
 
 TEST_F(FrameDrawing, WithOneSeriesTheLegendBoxKeepsItsEarlierValue) {
