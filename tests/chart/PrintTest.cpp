@@ -66,6 +66,20 @@ public:
         ::HeapFree(::GetProcessHeap(), 0, pszUnix);
     }
 
+    ~CHostFolder() {
+        WIN32_FIND_DATAA found;
+        const HANDLE hFind = ::FindFirstFileA(Dos("*").c_str(), &found);
+        if (hFind != INVALID_HANDLE_VALUE) {
+            do {
+                if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) ::DeleteFileA(Dos(found.cFileName).c_str());
+            } while (::FindNextFileA(hFind, &found));
+            ::FindClose(hFind);
+        }
+        ::RemoveDirectoryA(m_strDos.c_str());
+    }
+    CHostFolder(const CHostFolder&) = delete;
+    CHostFolder& operator=(const CHostFolder&) = delete;
+
     bool Usable() const { return !m_strUnix.empty(); }
     std::string Dos(const std::string& name) const { return m_strDos + "\\" + name; }
     std::string Unix(const std::string& name) const { return m_strUnix + "/" + name; }
