@@ -284,7 +284,7 @@ TEST_F(ZolvaneDialog, OpenCommandLoadsTheChosenFileAndCancelKeepsIt) {
     ::SetCurrentDirectoryA(szFolder);
 }
 
-TEST_F(ZolvaneDialog, MiddleClickOverAPointPrintsAndElsewhereNot) {
+TEST_F(ZolvaneDialog, MiddleClickOverAPointPrintsAndARightClickKeepsTheView) {
     Run({[&](CDrivenDlg& d) {
             CWnd& owner = d;
             ASSERT_NE(d.m_plot.m_pfnMButtonUp, nullptr);
@@ -292,6 +292,13 @@ TEST_F(ZolvaneDialog, MiddleClickOverAPointPrintsAndElsewhereNot) {
             EXPECT_TRUE(m_boxes.Take().empty()) << "outside the plot: no print dialog";
             (owner.*d.m_plot.m_pfnMButtonUp)(0, 10);
             EXPECT_EQ(m_boxes.Take(), std::vector<std::string>{"[Print]"});
+
+            // Without the dialog's callback a right click would go back to the first view.
+            d.m_plot.SetXMax(100.0f, false);
+            const CRect rcPlot = d.m_plot.m_rcPlot;
+            const CPoint centre((rcPlot.left + rcPlot.right) / 2, (rcPlot.top + rcPlot.bottom) / 2);
+            d.m_plot.SendMessage(WM_RBUTTONUP, 0, MAKELPARAM(centre.x, centre.y));
+            EXPECT_EQ(d.m_plot.m_fXMax, 100.0f);
         }},
         m_good);
 }
