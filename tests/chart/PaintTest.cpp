@@ -7,21 +7,6 @@ namespace {
 constexpr COLORREF kBack = RGB(240, 220, 170);
 constexpr COLORREF kCurve = RGB(200, 0, 120);
 
-// A visible top-level window of a system class that holds the chart.
-class CHost {
-public:
-    CHost()
-        : m_hWnd(::CreateWindowExA(0, "STATIC", "chart paint host", WS_POPUP | WS_VISIBLE, 20, 20, 700, 450, NULL,
-                                   NULL, ::GetModuleHandleA(NULL), NULL)) {}
-    ~CHost() { ::DestroyWindow(m_hWnd); }
-    CHost(const CHost&) = delete;
-    CHost& operator=(const CHost&) = delete;
-    CWnd* Wnd() const { return CWnd::FromHandle(m_hWnd); }
-
-private:
-    HWND m_hWnd;
-};
-
 // The chart in its window, painted through the window system, with one curve
 // across the middle of the Y range.
 class ChartPaint : public ::testing::Test {
@@ -48,7 +33,7 @@ protected:
         return colour;
     }
 
-    CHost host;
+    CChartHost host;
     CDrawingPlotter chart;
 };
 

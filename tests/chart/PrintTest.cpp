@@ -178,9 +178,7 @@ protected:
     void SetUp() override {
         if (!HasDefaultPrinter()) GTEST_SKIP() << "no default printer on this machine";
         ASSERT_TRUE(folder.Usable());
-        m_hHost = ::CreateWindowExA(0, "STATIC", "chart print host", WS_POPUP | WS_VISIBLE, 20, 20, 700, 450, NULL,
-                                    NULL, ::GetModuleHandleA(NULL), NULL);
-        ASSERT_TRUE(chart.Create(CRect(0, 0, 640, 400), WS_CHILD | WS_VISIBLE, CWnd::FromHandle(m_hHost), 1000));
+        ASSERT_TRUE(chart.Create(CRect(0, 0, 640, 400), WS_CHILD | WS_VISIBLE, host.Wnd(), 1000));
         chart.m_crBack = kBack;
         chart.m_fXMin = 0.0f;
         chart.m_fXMax = 256.0f;
@@ -196,10 +194,6 @@ protected:
         chart.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
     }
 
-    void TearDown() override {
-        if (m_hHost != NULL) ::DestroyWindow(m_hHost);
-    }
-
     // Prints with the dialog confirmed; returns what the host saw of the PDF
     // with that title.
     std::string PrintAndFind(const std::string& title) {
@@ -211,8 +205,8 @@ protected:
     }
 
     CHostFolder folder;
+    CChartHost host;
     CDrawingPlotter chart;
-    HWND m_hHost = NULL;
 };
 
 }  // namespace
