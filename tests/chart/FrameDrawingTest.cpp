@@ -253,6 +253,10 @@ TEST_F(FrameDrawing, HoveredLabelBoxesAreRaisedOnScreenOnly) {
     EXPECT_NE(canvas.Pixel(0, 0), kBack) << "the sunken border";
 
     chart.m_nHover = HOVER_XMIN | HOVER_XMAX | HOVER_YMIN | HOVER_YMAX;
+    Draw();
+    for (const RECT& box : {chart.m_rcXMinLabel, chart.m_rcXMaxLabel, chart.m_rcYMinLabel, chart.m_rcYMaxLabel}) {
+        EXPECT_EQ(BottomRight(canvas, box), crShadow);
+    }
     Draw(TRUE);
     for (const RECT& box : {chart.m_rcXMinLabel, chart.m_rcXMaxLabel, chart.m_rcYMinLabel, chart.m_rcYMaxLabel}) {
         EXPECT_EQ(BottomRight(canvas, box), kBack) << "no edges on paper";
