@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <string>
 #include <vector>
 
 #include "ChartWindow.h"
@@ -262,6 +263,14 @@ TEST_F(PlotterMouse, AClickOnAnAxisEndOpensTheEditorOverItsBox) {
 TEST_F(PlotterMouse, TheEditorShowsFourDecimalsByDefault) {
     ClickAt(Centre(kXMax));
     EXPECT_STREQ(EditorText(chart), "100.0000");
+}
+
+TEST_F(PlotterMouse, DecimalsBeyondAFloatsDigitsOnlyAddZeros) {
+    const std::string expected = "1.5" + std::string(199, '0');
+    for (UINT decimals : {200u, 2147483647u, 4294967295u}) {
+        chart.BeginEdit(kXMax, 1.5f, decimals);
+        EXPECT_EQ(std::string(EditorText(chart)), expected) << decimals;
+    }
 }
 
 TEST_F(PlotterMouse, AMoveWhilePressedOnTheXMinLabelDoesNotOpenTheEditor) {
