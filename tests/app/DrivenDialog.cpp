@@ -5,25 +5,11 @@
 #include "TestWindows.h"
 #include "resource.h"
 
-#include <dlgs.h>    // the open dialog's controls
-#include <shlobj.h>  // DROPFILES
+#include <dlgs.h>  // the open dialog's controls
 
 namespace {
 
 constexpr UINT kRunNextStep = WM_APP + 1;
-
-// A drop of the given paths, as the shell hands it to a window.
-HDROP MakeDrop(const std::vector<std::string>& paths) {
-    std::string names;
-    for (const std::string& path : paths) names += path + '\0';
-    names += '\0';
-    const HGLOBAL hDrop = ::GlobalAlloc(GHND, sizeof(DROPFILES) + names.size());
-    auto* pDrop = static_cast<DROPFILES*>(::GlobalLock(hDrop));
-    pDrop->pFiles = sizeof(DROPFILES);
-    std::memcpy(pDrop + 1, names.data(), names.size());
-    ::GlobalUnlock(hDrop);
-    return static_cast<HDROP>(hDrop);
-}
 
 std::vector<std::string> g_seen;
 std::string g_fileToOpen;

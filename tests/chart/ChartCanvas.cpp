@@ -78,3 +78,12 @@ int FirstY(const CCanvas& canvas, int x, int y0, int y1, COLORREF colour) {
     }
     return -1;
 }
+
+void SetByteAxes(CPlotter& chart, float fYMax) {
+    chart.m_fXMin = 0.0f;
+    chart.m_fXMax = 256.0f;
+    chart.m_fYMin = 0.0f;
+    chart.m_fYMax = fYMax;
+    chart.m_nXTicks = 16;
+    chart.m_nYTicks = 10;
+}

@@ -18,6 +18,10 @@ public:
     void Add(LPCTSTR name, COLORREF colour, int style, const std::vector<PlotPoint>& points);
 };
 
+// The axes of the analyser's byte view: X 0 to 256 in 16 divisions, Y 0 to
+// fYMax in 10.
+void SetByteAxes(CPlotter& chart, float fYMax);
+
 // A visible top-level window of a system class, 700 by 450 pixels, to hold a
 // chart window; destroyed with the object.
 class CChartHost {

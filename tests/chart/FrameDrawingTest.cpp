@@ -17,12 +17,7 @@ protected:
     FrameDrawing() : canvas(800, 500) {
         MakeChartFont(labelFont, kFontHeight);
         chart.m_crBack = kBack;
-        chart.m_fXMin = 0.0f;
-        chart.m_fXMax = 256.0f;
-        chart.m_fYMin = 0.0f;
-        chart.m_fYMax = 5.0f;
-        chart.m_nXTicks = 16;
-        chart.m_nYTicks = 10;
+        SetByteAxes(chart, 5.0f);
         chart.m_nXDecimals = 1;
         chart.m_nYDecimals = 1;
     }

@@ -14,12 +14,7 @@ protected:
     void Show(const CRect& rc) {
         ASSERT_TRUE(chart.Create(rc, WS_CHILD | WS_VISIBLE, host.Wnd(), 1000));
         chart.m_crBack = kBack;
-        chart.m_fXMin = 0.0f;
-        chart.m_fXMax = 256.0f;
-        chart.m_fYMin = 0.0f;
-        chart.m_fYMax = 10.0f;
-        chart.m_nXTicks = 16;
-        chart.m_nYTicks = 10;
+        SetByteAxes(chart, 10.0f);
         chart.m_nCurPoint = -1;
         chart.m_bDragging = false;
         chart.Add("curve", kCurve, 0, {{0.0f, 5.0f}, {256.0f, 5.0f}});

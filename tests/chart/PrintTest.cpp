@@ -180,12 +180,7 @@ protected:
         ASSERT_TRUE(folder.Usable());
         ASSERT_TRUE(chart.Create(CRect(0, 0, 640, 400), WS_CHILD | WS_VISIBLE, host.Wnd(), 1000));
         chart.m_crBack = kBack;
-        chart.m_fXMin = 0.0f;
-        chart.m_fXMax = 256.0f;
-        chart.m_fYMin = 0.0f;
-        chart.m_fYMax = 10.0f;
-        chart.m_nXTicks = 16;
-        chart.m_nYTicks = 10;
+        SetByteAxes(chart, 10.0f);
         std::vector<PlotPoint> points;
         for (int i = 0; i <= 256; ++i) points.push_back(PlotPoint{static_cast<float>(i), 5.0f});
         chart.Add("bars", kBars, 1, points);

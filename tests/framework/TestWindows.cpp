@@ -1,5 +1,9 @@
 #include "TestWindows.h"
 
+#include <cstring>
+
+#include <shlobj.h>  // DROPFILES
+
 CHostWindow::CHostWindow(LPCSTR pszTitle)
     : m_hWnd(::CreateWindowExA(0, "STATIC", pszTitle, WS_POPUP | WS_VISIBLE, 40, 40, 400, 300, NULL, NULL,
                                ::GetModuleHandleA(NULL), NULL)) {}
@@ -27,4 +31,17 @@ CString FirstStaticText(HWND hWnd) {
     CString text;
     ::EnumChildWindows(hWnd, &FindStatic, reinterpret_cast<LPARAM>(&text));
     return text;
+}
+
+// A drop of the given paths, as the shell hands it to a window.
+HDROP MakeDrop(const std::vector<std::string>& paths) {
+    std::string names;
+    for (const std::string& path : paths) names += path + '\0';
+    names += '\0';
+    const HGLOBAL hDrop = ::GlobalAlloc(GHND, sizeof(DROPFILES) + names.size());
+    auto* pDrop = static_cast<DROPFILES*>(::GlobalLock(hDrop));
+    pDrop->pFiles = sizeof(DROPFILES);
+    std::memcpy(pDrop + 1, names.data(), names.size());
+    ::GlobalUnlock(hDrop);
+    return static_cast<HDROP>(hDrop);
 }

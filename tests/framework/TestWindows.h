@@ -1,4 +1,7 @@
 #pragma once
+#include <string>
+#include <vector>
+
 #include "Framework.h"
 
 // A visible top-level window of a system class, to hold the windows under test
@@ -20,3 +23,7 @@ private:
 // The text of the first child window of hWnd whose text is not empty and is
 // not the caption of a push button ("OK", "Cancel"): a box's message.
 CString FirstStaticText(HWND hWnd);
+
+// A drop of the given paths, as the shell hands it to a window; the window
+// that receives it releases it with DragFinish.
+HDROP MakeDrop(const std::vector<std::string>& paths);

@@ -1,32 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "DialogProbe.h"
 #include "Framework.h"
+#include "TestWindows.h"
 
-#include <shlobj.h>  // DROPFILES
 
 namespace {
 
 constexpr UINT kOpen = 0x10, kBytes = 0x20, kWords = 0x30;
-
-// A drop of the given paths, as the shell hands it to a window.
-HDROP MakeDrop(const std::vector<std::string>& paths) {
-    std::string names;
-    for (const std::string& path : paths) names += path + '\0';
-    names += '\0';
-    const HGLOBAL hDrop = ::GlobalAlloc(GHND, sizeof(DROPFILES) + names.size());
-    auto* pDrop = static_cast<DROPFILES*>(::GlobalLock(hDrop));
-    pDrop->pFiles = sizeof(DROPFILES);
-    std::memcpy(pDrop + 1, names.data(), names.size());
-    ::GlobalUnlock(hDrop);
-    return static_cast<HDROP>(hDrop);
-}
 
 // A dialog set up as the main window sets itself up: icon, centring, drops,
 // system-menu items; a script of posted messages then drives it.
