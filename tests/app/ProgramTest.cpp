@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <cstdio>
 #include <map>
 #include <memory>
 #include <string>
@@ -247,6 +249,57 @@ std::vector<BYTE> ResourceBytes(HMODULE hModule, WORD wId, LPCSTR pszType) {
     return std::vector<BYTE>(p, p + ::SizeofResource(hModule, hInfo));
 }
 
+// Reads the fields of a dialog template one after the other; past its end
+// every field reads as 0 and the reader says so.
+class CTemplateReader {
+public:
+    CTemplateReader(const std::vector<BYTE>& bytes, size_t at) : m_bytes(bytes), m_at(at) {}
+
+    BYTE Byte() {
+        if (m_at >= m_bytes.size()) {
+            m_bOverrun = true;
+            return 0;
+        }
+        return m_bytes[m_at++];
+    }
+    WORD Word() {
+        const BYTE low = Byte();
+        return static_cast<WORD>(low | Byte() << 8);
+    }
+    DWORD Dword() {
+        const WORD low = Word();
+        return low | static_cast<DWORD>(Word()) << 16;
+    }
+    void Skip(size_t cb) {
+        for (size_t k = 0; k < cb; ++k) Byte();
+    }
+    void AlignToDword() { Skip((4 - m_at % 4) % 4); }
+    // A NUL-terminated UTF-16 text of ASCII characters.
+    std::string Text() {
+        std::string text;
+        for (WORD w = Word(); w != 0 && !m_bOverrun; w = Word()) text += static_cast<char>(w);
+        return text;
+    }
+    // A control's class in capitals (class names ignore case): a name, or
+    // 0xFFFF and one of the predefined classes' numbers.
+    std::string ClassName() {
+        if (m_at + 1 < m_bytes.size() && m_bytes[m_at] == 0xFF && m_bytes[m_at + 1] == 0xFF) {
+            Word();
+            const WORD wAtom = Word();
+            return wAtom == 0x80 ? "BUTTON" : wAtom == 0x82 ? "STATIC" : "#" + std::to_string(wAtom);
+        }
+        std::string name = Text();
+        for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        return name;
+    }
+    bool Overrun() const { return m_bOverrun; }
+
+private:
+    const std::vector<BYTE>& m_bytes;
+    size_t m_at;
+    bool m_bOverrun = false;
+};
+
 TEST(ProgramResources, DialogTemplateAndIcon) {
     const HMODULE hTool = ::LoadLibraryExA(ToolPath().c_str(), NULL, LOAD_LIBRARY_AS_DATAFILE);
     ASSERT_NE(hTool, nullptr);
@@ -268,9 +321,62 @@ TEST(ProgramResources, DialogTemplateAndIcon) {
     EXPECT_EQ(word(24), 400);
     EXPECT_EQ(word(26), 0) << "no menu";
     EXPECT_EQ(word(28), 0) << "no class of its own";
-    std::string caption;
-    for (size_t at = 30; word(at) != 0; at += 2) caption += static_cast<char>(word(at));
-    EXPECT_EQ(caption, "   Zolvane");
+    CTemplateReader reader(dialog, 30);
+    EXPECT_EQ(reader.Text(), "   Zolvane");
+    EXPECT_EQ(reader.Word(), 8) << "points";
+    EXPECT_EQ(reader.Word(), 0) << "normal weight";
+    EXPECT_EQ(static_cast<int>(reader.Byte()), 0) << "not italic";
+    EXPECT_EQ(static_cast<int>(reader.Byte()), DEFAULT_CHARSET);
+    EXPECT_EQ(reader.Text(), "MS Sans Serif");
+
+    // The controls in template order: the "*" button, the boxes "01" to "16"
+    // in one row (the fourteenth a little wider), the text line below them.
+    struct Control {
+        std::string text;
+        DWORD dwId;
+        int x, y, cx, cy;
+        DWORD dwStyle;
+        std::string className;
+    };
+    std::vector<Control> expected = {{"*", 1017, 7, 383, 10, 10, 0x50010000, "BUTTON"}};
+    const int boxX[16] = {31, 66, 101, 136, 171, 206, 241, 276, 311, 346, 381, 416, 451, 486, 527, 562};
+    for (int n = 1; n <= 16; ++n) {
+        char szText[3];
+        std::snprintf(szText, sizeof(szText), "%02d", n);
+        expected.push_back({szText, 1000u + n, boxX[n - 1], 384, n == 14 ? 36 : 30, 8, 0x50010003, "BUTTON"});
+    }
+    for (size_t k = 0; k < expected.size(); ++k) {
+        SCOPED_TRACE(k);
+        reader.AlignToDword();
+        reader.Skip(8);  // help id and extended style
+        const DWORD dwStyle = reader.Dword();
+        const int x = reader.Word(), y = reader.Word(), cx = reader.Word(), cy = reader.Word();
+        const DWORD dwId = reader.Dword();
+        const std::string className = reader.ClassName();
+        const std::string text = reader.Text();
+        reader.Skip(reader.Word());  // creation data
+        const Control& c = expected[k];
+        EXPECT_EQ(text, c.text);
+        EXPECT_EQ(dwId, c.dwId);
+        EXPECT_EQ(x, c.x);
+        EXPECT_EQ(y, c.y);
+        EXPECT_EQ(cx, c.cx);
+        EXPECT_EQ(cy, c.cy);
+        EXPECT_EQ(dwStyle, c.dwStyle);
+        EXPECT_EQ(className, c.className);
+    }
+    // The text line: its words are free, its place and style are not.
+    reader.AlignToDword();
+    reader.Skip(8);
+    EXPECT_EQ(reader.Dword(), 0x58020201u);
+    const int x = reader.Word(), y = reader.Word(), cx = reader.Word(), cy = reader.Word();
+    EXPECT_EQ(x, 7);
+    EXPECT_EQ(y, 392);
+    EXPECT_EQ(cx, 586);
+    EXPECT_EQ(cy, 8);
+    EXPECT_EQ(reader.Dword(), 0xFFFFFFFFu) << "IDC_STATIC";
+    EXPECT_EQ(reader.ClassName(), "STATIC");
+    EXPECT_FALSE(reader.Overrun()) << "the template holds every field read";
 
     // The icon group: one 32 x 32 picture in 24-bit colour.
     const std::vector<BYTE> group = ResourceBytes(hTool, 128, MAKEINTRESOURCEA(14));  // RT_GROUP_ICON
