@@ -30,6 +30,8 @@ public:
     // without a tick, 'd' disabled with a tick, '.' disabled without one.
     std::string Boxes() const;
     bool MenuItemChecked(UINT nID) const;
+    // How many steps of the script have run.
+    size_t StepsRun() const { return m_nNext; }
 
 protected:
     BOOL OnInitDialog() override;

@@ -37,6 +37,7 @@ protected:
             dlg.m_bAutoOpen = true;
         }
         EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+        EXPECT_EQ(dlg.StepsRun(), steps.size()) << "the dialog ended before its script";
     }
 
     CWinApp m_app{"zolvane dialog test"};
@@ -361,13 +362,17 @@ TEST_F(ZolvaneDialog, FortySectionsFillTheSixteenSlotsInOrder) {
              EXPECT_EQ(d.Boxes(), "xxxxxxxxxxxxxxxx");
              d.Click(IDC_CHECK16);
              EXPECT_EQ(d.m_plot.GetSeriesCount(), 16) << "a toggle rebuilds sixteen series, no more";
-             // Past the last slot the box operations do nothing; id 1017 is the "*" button.
+             // Past the last slot the box operations do nothing; id 1017, right
+             // after the sixteenth box, is the "*" button, disabled here to see it.
              d.Click(IDC_CLEAR);
+             CWnd* pClear = d.GetDlgItem(IDC_CLEAR);
+             pClear->EnableWindow(FALSE);
              for (int nSection : {16, 17, 100}) {
                  d.CheckSectionBox(nSection);
                  d.EnableSectionBox(nSection);
              }
-             EXPECT_EQ(d.GetDlgItem(IDC_CLEAR)->SendMessage(BM_GETSTATE) & BST_CHECKED, 0);
+             EXPECT_FALSE(::IsWindowEnabled(pClear->m_hWnd)) << "slot 16 is no box";
+             pClear->EnableWindow(TRUE);
              EXPECT_EQ(d.Boxes(), "----------------");
          }},
         path);
