@@ -324,7 +324,8 @@ TEST(ProgramResources, DialogTemplateAndIcon) {
     CTemplateReader reader(dialog, 30);
     EXPECT_EQ(reader.Text(), "   Zolvane");
     EXPECT_EQ(reader.Word(), 8) << "points";
-    EXPECT_EQ(reader.Word(), 0) << "normal weight";
+    const WORD wWeight = reader.Word();
+    EXPECT_TRUE(wWeight == 0 || wWeight == FW_NORMAL) << wWeight << ": normal weight (0 takes the normal one)";
     EXPECT_EQ(static_cast<int>(reader.Byte()), 0) << "not italic";
     EXPECT_EQ(static_cast<int>(reader.Byte()), DEFAULT_CHARSET);
     EXPECT_EQ(reader.Text(), "MS Sans Serif");
