@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <string>
 
+#include "AxisMap.h"
 #include "MemDC.h"
 #include "Plotter.h"
 #include "PlotterLayout.h"

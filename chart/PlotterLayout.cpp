@@ -2,13 +2,10 @@
 
 #include <algorithm>
 #include <climits>
-#include <cmath>
+
+#include "AxisMap.h"
 
 namespace {
-
-// Beyond this a coordinate is far outside any surface; GDI still draws lines
-// towards it without fault, while larger values can overflow inside GDI.
-constexpr double kPixelLimit = 134217728.0;  // 2^27
 
 // Shortest width the legend text column gets, in characters.
 constexpr int kMinLegendChars = 5;
@@ -91,22 +88,6 @@ FrameLayout LayoutFrame(const FrameMetrics& m) {
     l.xTicks = Ticks(l.rcLabel.right, p.right - p.left, m.nXDivisions, +1, q);
     l.yTicks = Ticks(l.rcLabel.top, p.bottom - p.top, m.nYDivisions, -1, -q);
     return l;
-}
-
-CAxisMap::CAxisMap(float fMin, float fMax, int nPixels) : m_dMin(fMin), m_dScale(0.0) {
-    const double dWidth = static_cast<double>(fMax) - fMin;
-    if (dWidth != 0.0 && std::isfinite(dWidth)) m_dScale = nPixels / dWidth;
-}
-
-double CAxisMap::Offset(float fValue) const {
-    const double dOffset = std::trunc((fValue - m_dMin) * m_dScale);
-    if (std::isnan(dOffset)) return 0.0;
-    return std::clamp(dOffset, -kPixelLimit, kPixelLimit);
-}
-
-int ClampToPixel(double dPixel) {
-    if (std::isnan(dPixel)) return 0;
-    return static_cast<int>(std::clamp(dPixel, -kPixelLimit, kPixelLimit));
 }
 
 int PrintedFontHeight(int nPageHeight) { return static_cast<int>(nPageHeight * 0.0125f); }

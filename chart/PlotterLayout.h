@@ -2,8 +2,7 @@
 #include "Framework.h"
 
 // The chart's geometry apart from any device context: where the frame puts
-// the plot, its labels, padlocks and legend, where the grid lines fall, and
-// how data values map onto pixels. The drawing code measures the label size
+// the plot, its labels, padlocks and legend, and where the grid lines fall. The drawing code measures the label size
 // and hands it in; everything else here is integer and floating-point
 // arithmetic, so it can be checked against exact numbers.
 
@@ -53,25 +52,6 @@ FrameLayout LayoutFrame(const FrameMetrics& metrics);
 // A division count that the grid can be drawn with: counts below one draw
 // one interval, rather than dividing by zero or counting backwards.
 int UsableDivisions(int nDivisions);
-
-// Maps the values of one axis onto pixel offsets from its min edge:
-// trunc((value - min) * pixels / (max - min)), toward zero, never rounded.
-// A range of zero width (or one that is not a number) maps every value onto
-// the min edge, and so does a value that is not a number. Offsets stay within
-// what GDI draws without fault, however far the range is zoomed in.
-class CAxisMap {
-public:
-    CAxisMap(float fMin, float fMax, int nPixels);
-    double Offset(float fValue) const;
-
-private:
-    double m_dMin;
-    double m_dScale;
-};
-
-// A pixel coordinate: truncated toward zero and held within what GDI draws
-// without fault, about ±1.3e8; a value that is not a number gives 0.
-int ClampToPixel(double dPixel);
 
 // The font height of a printed page: 1.25 % of its height in device pixels.
 int PrintedFontHeight(int nPageHeight);
