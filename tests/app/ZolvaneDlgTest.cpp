@@ -261,6 +261,13 @@ TEST_F(ZolvaneDialog, FilesThatCannotBeAnalysedAreReportedAndLeaveTheTitle) {
         EXPECT_EQ(d.m_plot.GetSeriesCount(), 1) << "the same file dropped again is analysed again";
         EXPECT_TRUE(m_boxes.Take().empty());
     });
+    steps.push_back([&](CDrivenDlg& d) {
+        const std::string tooLong = m_folder.Path() + "\\" + std::string(300, 'x') + ".exe";
+        const std::string kept = tooLong.substr(0, MAX_PATH - 1);
+        d.Drop({tooLong});
+        EXPECT_STREQ(d.m_strPath, kept.c_str()) << "a dropped path is cut to its first 259 characters";
+        EXPECT_EQ(m_boxes.Take(), std::vector<std::string>{"Can't open input file [" + kept + "]."});
+    });
     Run(steps);
 }
 
