@@ -124,6 +124,10 @@ protected:
 public:
     // Entries of the zoom history.
     static constexpr int kZoomDepth = 50;
+    // Most decimals a tick label or the editor shows: beyond them a float's
+    // text only gains zeros, and the run-time's formatter faults on a
+    // precision near 2^31, which the decimals setters let through.
+    static constexpr UINT kMaxDecimals = 200;
 
     // The chart's state, read by its tests.
     PlotCallback m_pfnMButtonUp = NULL;

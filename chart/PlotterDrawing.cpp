@@ -72,14 +72,10 @@ int LongestName(const std::vector<CSeries>& series) {
     return nLongest;
 }
 
-// Beyond this many decimals a float's label only gains zeros; the run-time's
-// formatter faults on a precision near 2^31, which the setters let through.
-constexpr UINT kMaxLabelDecimals = 200;
-
 // The printf format of an axis' tick labels: fixed point with that many decimals.
 CString TickFormat(UINT nDecimals) {
     CString format;
-    format.Format("%%.%uf", std::min(nDecimals, kMaxLabelDecimals));
+    format.Format("%%.%uf", std::min(nDecimals, CPlotter::kMaxDecimals));
     return format;
 }
 
@@ -294,7 +290,7 @@ RECT CPlotter::DrawFrame(CDC* pDC, RECT rcClient, int nFontHeight, BOOL bPrintin
     // tick positions can put one pixel above the plot's top.
     Outline(pDC, p.left, yTop, p.right, p.bottom);
     if (m_bLockToggles) DrawLockIcons(pDC, bPrinting);
-    if (m_series.size() >= 2) DrawLegend(pDC, &metrics.labelSize, bPrinting);
+    if (layout.bLegend) DrawLegend(pDC, &metrics.labelSize, bPrinting);
     DrawReadout(pDC, *this, p);
     return p;
 }

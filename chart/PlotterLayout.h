@@ -2,9 +2,10 @@
 #include "Framework.h"
 
 // The chart's geometry apart from any device context: where the frame puts
-// the plot, its labels, padlocks and legend, and where the grid lines fall. The drawing code measures the label size
-// and hands it in; everything else here is integer and floating-point
-// arithmetic, so it can be checked against exact numbers.
+// the plot, its labels, padlocks and legend, and where the grid lines fall.
+// The drawing code measures the label size and hands it in; everything else
+// here is integer and floating-point arithmetic, so it can be checked against
+// exact numbers.
 
 // What the frame layout depends on.
 struct FrameMetrics {

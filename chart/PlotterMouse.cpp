@@ -222,15 +222,11 @@ void CPlotter::NarrowTo(float& lo, float& hi, float newLo, float newHi) {
 
 // ---- In-place range editor ----
 
-// Beyond this many decimals a float's text only gains zeros; the run-time's
-// formatter faults on a precision near 2^31, which the setters let through.
-const UINT kMaxEditDecimals = 200;
-
 // Shows the editor exactly over a label's box, holding the value with the
 // label's decimals. An editor already shown elsewhere is moved and refilled;
 // what was typed there is dropped.
 void CPlotter::BeginEdit(const RECT& box, float value, UINT decimals) {
-    const int nDecimals = static_cast<int>(std::min(decimals, kMaxEditDecimals));
+    const int nDecimals = static_cast<int>(std::min(decimals, kMaxDecimals));
     CString text;
     text.Format("%0.*f", nDecimals, static_cast<double>(value));
     m_edit.SetWindowText(text);
