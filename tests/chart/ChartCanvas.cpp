@@ -7,14 +7,6 @@ void CDrawingPlotter::Add(LPCTSTR name, COLORREF colour, int style, const std::v
     m_series.emplace_back(name, colour, style, points.data(), static_cast<UINT>(points.size()));
 }
 
-CChartHost::CChartHost()
-    : m_hWnd(::CreateWindowExA(0, "STATIC", "chart host", WS_POPUP | WS_VISIBLE, 20, 20, 700, 450, NULL, NULL,
-                               ::GetModuleHandleA(NULL), NULL)) {}
-
-CChartHost::~CChartHost() {
-    if (m_hWnd != NULL) ::DestroyWindow(m_hWnd);
-}
-
 void MakeChartFont(CFont& font, int nHeight, int nWeight, int nEscapement) {
     LOGFONTA lf = {};
     ::GetObjectA(::GetStockObject(DEFAULT_GUI_FONT), sizeof(lf), &lf);

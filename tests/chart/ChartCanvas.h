@@ -22,20 +22,6 @@ public:
 // fYMax in 10.
 void SetByteAxes(CPlotter& chart, float fYMax);
 
-// A visible top-level window of a system class, 700 by 450 pixels, to hold a
-// chart window; destroyed with the object.
-class CChartHost {
-public:
-    CChartHost();
-    ~CChartHost();
-    CChartHost(const CChartHost&) = delete;
-    CChartHost& operator=(const CChartHost&) = delete;
-    CWnd* Wnd() const { return CWnd::FromHandle(m_hWnd); }
-
-private:
-    HWND m_hWnd;
-};
-
 // A font of the chart: the stock GUI font's description with the height,
 // weight and escapement given, made as the frame makes its fonts.
 void MakeChartFont(CFont& font, int nHeight, int nWeight = FW_NORMAL, int nEscapement = 0);

@@ -13,15 +13,9 @@ LRESULT COwnerWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     return CWnd::WindowProc(message, wParam, lParam);
 }
 
-ChartWindow::ChartWindow()
-    : m_hWndHost(::CreateWindowExA(0, "STATIC", "chart host", WS_POPUP | WS_VISIBLE, 20, 20, 760, 560, NULL, NULL,
-                                   ::GetModuleHandleA(NULL), NULL)) {
-    owner.CreateIn(m_hWndHost, RECT{0, 0, 760, 560});
+ChartWindow::ChartWindow() {
+    owner.CreateIn(host.Handle(), RECT{0, 0, kHostWidth, kHostHeight});
     owner.m_pChart = &chart;
-}
-
-ChartWindow::~ChartWindow() {
-    ::DestroyWindow(m_hWndHost);
 }
 
 bool ChartWindow::CreateChart(const RECT& rc) {
@@ -46,12 +40,7 @@ bool ChartWindow::HasPendingPaint() const {
     return ::GetUpdateRect(chart.m_hWnd, NULL, FALSE) != FALSE;
 }
 
-COLORREF ChartWindow::ScreenPixel(int x, int y) const {
-    const HDC hDC = ::GetDC(chart.m_hWnd);
-    const COLORREF colour = ::GetPixel(hDC, x, y);
-    ::ReleaseDC(chart.m_hWnd, hDC);
-    return colour;
-}
+COLORREF ChartWindow::ScreenPixel(int x, int y) const { return WindowPixel(chart.m_hWnd, x, y); }
 
 std::vector<UINT> ChartWindow::Codes() const {
     std::vector<UINT> codes;

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "Plotter.h"
+#include "TestWindows.h"
 
 // One WM_NOTIFY as the chart's parent received it, with the ranges the parent
 // could read at that moment.
@@ -54,8 +55,10 @@ class ChartWindow {
 public:
     static constexpr UINT kChartId = 1000;
 
+    static constexpr int kHostWidth = 760;
+    static constexpr int kHostHeight = 560;
+
     ChartWindow();
-    ~ChartWindow();
     ChartWindow(const ChartWindow&) = delete;
     ChartWindow& operator=(const ChartWindow&) = delete;
 
@@ -79,7 +82,7 @@ public:
     // The codes of the notifications received so far.
     std::vector<UINT> Codes() const;
 
-    HWND m_hWndHost;
+    CHostWindow host{"chart host", kHostWidth, kHostHeight};
     COwnerWnd owner;
     CTestPlotter chart;
 };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ChartCanvas.h"
+#include "TestWindows.h"
 
 namespace {
 
@@ -21,14 +22,9 @@ protected:
         chart.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
     }
 
-    COLORREF ScreenPixel(int x, int y) const {
-        const HDC hDC = ::GetDC(chart.m_hWnd);
-        const COLORREF colour = ::GetPixel(hDC, x, y);
-        ::ReleaseDC(chart.m_hWnd, hDC);
-        return colour;
-    }
+    COLORREF ScreenPixel(int x, int y) const { return WindowPixel(chart.m_hWnd, x, y); }
 
-    CChartHost host;
+    CHostWindow host{"chart host", 700, 450};
     CDrawingPlotter chart;
 };
 

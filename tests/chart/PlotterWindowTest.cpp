@@ -179,7 +179,7 @@ TEST(PlotterCallbacks, GoToTheStoredOwnerWhileNotificationsGoToTheWindowParent) 
     ChartWindow w;
     ASSERT_TRUE(w.CreateChart(RECT{10, 10, 610, 410}));
     COwnerWnd other;
-    ASSERT_TRUE(other.CreateIn(w.m_hWndHost, RECT{0, 0, 760, 560}));
+    ASSERT_TRUE(other.CreateIn(w.host.Handle(), RECT{0, 0, ChartWindow::kHostWidth, ChartWindow::kHostHeight}));
     ::SetParent(w.chart.m_hWnd, other.m_hWnd);
     w.chart.SetMButtonCallback(static_cast<PlotCallback>(&COwnerWnd::OnMiddle));
     w.chart.SetRButtonCallback(static_cast<PlotCallback>(&COwnerWnd::OnRight));

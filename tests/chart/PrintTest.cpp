@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ChartCanvas.h"
+#include "TestWindows.h"
 
 // Printing through the test session's default printer, a CUPS-PDF queue: the
 // page lands as a PDF file in the printing user's ~/PDF, which the host's
@@ -200,7 +201,7 @@ protected:
     }
 
     CHostFolder folder;
-    CChartHost host;
+    CHostWindow host{"chart host", 700, 450};
     CDrawingPlotter chart;
 };
 

@@ -290,10 +290,7 @@ TEST(Window, PaintContextPaintsTheWindowAndEndsThePaint) {
     EXPECT_FALSE(::GetUpdateRect(probe.m_hWnd, NULL, FALSE)) << "EndPaint validated it";
 
     probe.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
-    const HDC hDC = ::GetDC(probe.m_hWnd);
-    const COLORREF seen = ::GetPixel(hDC, 50, 30);
-    ::ReleaseDC(probe.m_hWnd, hDC);
-    EXPECT_EQ(seen, RGB(200, 30, 60)) << "the window shows what the paint drew";
+    EXPECT_EQ(WindowPixel(probe.m_hWnd, 50, 30), RGB(200, 30, 60)) << "the window shows what the paint drew";
 }
 
 TEST(Window, DerivedMapComesFirstAndTheBaseMapTakesTheRest) {

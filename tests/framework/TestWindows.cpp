@@ -4,9 +4,16 @@
 
 #include <shlobj.h>  // DROPFILES
 
-CHostWindow::CHostWindow(LPCSTR pszTitle)
-    : m_hWnd(::CreateWindowExA(0, "STATIC", pszTitle, WS_POPUP | WS_VISIBLE, 40, 40, 400, 300, NULL, NULL,
+CHostWindow::CHostWindow(LPCSTR pszTitle, int nWidth, int nHeight)
+    : m_hWnd(::CreateWindowExA(0, "STATIC", pszTitle, WS_POPUP | WS_VISIBLE, 40, 40, nWidth, nHeight, NULL, NULL,
                                ::GetModuleHandleA(NULL), NULL)) {}
+
+COLORREF WindowPixel(HWND hWnd, int x, int y) {
+    const HDC hDC = ::GetDC(hWnd);
+    const COLORREF colour = ::GetPixel(hDC, x, y);
+    ::ReleaseDC(hWnd, hDC);
+    return colour;
+}
 
 CHostWindow::~CHostWindow() {
     if (m_hWnd != NULL) ::DestroyWindow(m_hWnd);

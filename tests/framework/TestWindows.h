@@ -8,7 +8,7 @@
 // and to own boxes; destroyed with the object.
 class CHostWindow {
 public:
-    explicit CHostWindow(LPCSTR pszTitle);
+    explicit CHostWindow(LPCSTR pszTitle, int nWidth = 400, int nHeight = 300);
     ~CHostWindow();
     CHostWindow(const CHostWindow&) = delete;
     CHostWindow& operator=(const CHostWindow&) = delete;
@@ -19,6 +19,10 @@ public:
 private:
     HWND m_hWnd;
 };
+
+// The colour of one pixel of the window as it stands on the screen, in
+// client coordinates.
+COLORREF WindowPixel(HWND hWnd, int x, int y);
 
 // The text of the first child window of hWnd whose text is not empty and is
 // not the caption of a push button ("OK", "Cancel"): a box's message.
