@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ChartCanvas.h"
+#include "TempFolder.h"
 #include "TestWindows.h"
 
 // Printing through the test session's default printer, a CUPS-PDF queue: the
@@ -50,11 +51,7 @@ void PrintAnswering(CPlotter& chart, WPARAM nCommand) {
 // for it.
 class CHostFolder {
 public:
-    CHostFolder() {
-        char szTemp[MAX_PATH];
-        ::GetTempPathA(sizeof(szTemp), szTemp);
-        m_strDos = std::string(szTemp) + "zlv-print-" + std::to_string(::GetCurrentProcessId());
-        ::CreateDirectoryA(m_strDos.c_str(), NULL);
+    CHostFolder() : m_folder("zlv-print"), m_strDos(m_folder.Path()) {
         typedef char* (*ToUnix)(LPCWSTR);
         // Wine's own export, absent on Windows.
         const FARPROC pfn = ::GetProcAddress(::GetModuleHandleA("kernel32.dll"), "wine_get_unix_file_name");
@@ -66,20 +63,6 @@ public:
         m_strUnix = pszUnix;
         ::HeapFree(::GetProcessHeap(), 0, pszUnix);
     }
-
-    ~CHostFolder() {
-        WIN32_FIND_DATAA found;
-        const HANDLE hFind = ::FindFirstFileA(Dos("*").c_str(), &found);
-        if (hFind != INVALID_HANDLE_VALUE) {
-            do {
-                if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) ::DeleteFileA(Dos(found.cFileName).c_str());
-            } while (::FindNextFileA(hFind, &found));
-            ::FindClose(hFind);
-        }
-        ::RemoveDirectoryA(m_strDos.c_str());
-    }
-    CHostFolder(const CHostFolder&) = delete;
-    CHostFolder& operator=(const CHostFolder&) = delete;
 
     bool Usable() const { return !m_strUnix.empty(); }
     std::string Dos(const std::string& name) const { return m_strDos + "\\" + name; }
@@ -112,6 +95,7 @@ public:
     }
 
 private:
+    CTempFolder m_folder;
     std::string m_strDos;
     std::string m_strUnix;
 };
