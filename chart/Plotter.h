@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "Framework.h"
+#include "PlotPicture.h"
 #include "Series.h"
 
 // One entry of the zoom history: the four axis limits.
@@ -104,6 +105,10 @@ protected:
     void DrawSeries(CDC* pDC, int nSeries, const RECT* pPlot);
     void DrawLegend(CDC* pDC, const SIZE* pLabelSize, BOOL bPrinting);
     void DrawLockIcons(CDC* pDC, BOOL bPrinting);
+    // The screen's drawing of the whole client area: the frame, then the
+    // curves from their reduced paths or from the picture kept of them, then
+    // the band or the crosshair; the same pixels as the frame and DrawPlot.
+    void PaintClient(CDC* pDC, const RECT& rcClient, int nFontHeight);
 
     // Mouse and in-place editor.
     int PointIndexAt(int x) const;
@@ -172,6 +177,15 @@ public:
     std::vector<CSeries> m_series;
 
 private:
+    // Drawing.
+    void RemapIfDirty(CSeries& series, const RECT& rcPlot);
+    void DrawCurve(CDC* pDC, CSeries& series, const RECT& rcPlot, bool bWholeCache);
+    void DrawOverlay(CDC* pDC, const RECT& rcPlot);
+    void PaintCurves(CDC* pDC, const PlotPictureKey& key);
+    PlotPictureKey PictureKey(const RECT& rcClient, int nFontHeight) const;
+    bool CanKeepPicture() const;
+    bool AnySeriesDirty() const;
+
     // Repaint requests and the series list.
     void InvalidateAll();
     void MarkAllDirty();
@@ -198,4 +212,9 @@ private:
     void ZoomIn();
     static void NarrowTo(float& lo, float& hi, float newLo, float newHi);
     float* LimitUnder(POINT point);
+
+    // The curves as the last screen paint drew them, and the count of remaps
+    // that tells one pixel cache from the next.
+    CPlotPicture m_picture;
+    ULONGLONG m_nMappings = 0;
 };

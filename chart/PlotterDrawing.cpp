@@ -1,7 +1,7 @@
 // The chart's drawing on any device context (the screen's memory context or a
 // printer's): the frame with its labels, grid, legend, padlocks and read-out,
-// then the curves and the mouse overlays; and the two places that drive it,
-// the paint handler and the printed page.
+// then the curves and the mouse overlays; and the printed page. The screen's
+// paint, which draws the curves from fewer points, is in PlotterPaint.cpp.
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -9,7 +9,6 @@
 #include <string>
 
 #include "AxisMap.h"
-#include "MemDC.h"
 #include "Plotter.h"
 #include "PlotterLayout.h"
 
@@ -133,18 +132,10 @@ CString ReadoutText(const CSeries& s, int nPoint, int nAnchor) {
     return text;
 }
 
-void RemapSeries(CSeries& s, const RECT& rcPlot, const CAxisMap& xMap, const CAxisMap& yMap) {
-    for (UINT i = 0; i < s.m_nCount; ++i) {
-        s.m_pPixels[i].x = ClampToPixel(rcPlot.left + xMap.Offset(s.m_pPoints[i].x));
-        s.m_pPixels[i].y = ClampToPixel(rcPlot.bottom - yMap.Offset(s.m_pPoints[i].y));
-    }
-    s.m_bDirty = false;
-}
-
-void DrawPolyline(CDC* pDC, const CSeries& s) {
-    CPen pen(PS_SOLID, 1, s.m_crColour);
+void DrawPolyline(CDC* pDC, COLORREF crColour, const POINT* pPoints, UINT nCount) {
+    CPen pen(PS_SOLID, 1, crColour);
     CSelection selection(pDC, &pen);
-    pDC->Polyline(s.m_pPixels, static_cast<int>(std::min<UINT>(s.m_nCount, INT_MAX)));
+    pDC->Polyline(pPoints, static_cast<int>(std::min<UINT>(nCount, INT_MAX)));
 }
 
 // Right edge of bar i: where the next bar starts; the last bar is as wide as
@@ -295,6 +286,8 @@ RECT CPlotter::DrawFrame(CDC* pDC, RECT rcClient, int nFontHeight, BOOL bPrintin
     return p;
 }
 
+// Every cached point of every curve, as on paper; the screen draws the same
+// pixels from fewer points (PaintClient).
 void CPlotter::DrawPlot(CDC* pDC, RECT rcPlot, BOOL bPrinting) {
     // A printed page maps every curve into its own rectangle: the caches are
     // stale before it for the page and after it for the screen.
@@ -303,11 +296,15 @@ void CPlotter::DrawPlot(CDC* pDC, RECT rcPlot, BOOL bPrinting) {
         DrawSeries(pDC, static_cast<int>(j), &rcPlot);
         if (bPrinting) m_series[j].m_bDirty = true;
     }
+    if (!bPrinting) DrawOverlay(pDC, rcPlot);
+}
+
+// The band while the left button is down, else the crosshair on the current
+// point. The clip that the series narrowed still holds: both are cut at the
+// plot; with no series the band is drawn whole.
+void CPlotter::DrawOverlay(CDC* pDC, const RECT& rcPlot) {
     CPen dotPen(PS_DOT, 1, kBlack);
     CSelection pen(pDC, &dotPen);
-    if (bPrinting) return;
-    // The clip that the series narrowed still holds: band and crosshair are
-    // cut at the plot; with no series the band is drawn whole.
     if (m_bDragging) {
         Outline(pDC, m_rcBand.left, m_rcBand.top, m_rcBand.right, m_rcBand.bottom);
         return;
@@ -324,13 +321,35 @@ void CPlotter::DrawPlot(CDC* pDC, RECT rcPlot, BOOL bPrinting) {
 void CPlotter::DrawSeries(CDC* pDC, int nSeries, const RECT* pPlot) {
     CSeries& s = m_series[static_cast<size_t>(nSeries)];
     pDC->IntersectClipRect(pPlot);
-    if (s.m_bDirty) {
-        const CAxisMap xMap(m_fXMin, m_fXMax, pPlot->right - pPlot->left);
-        const CAxisMap yMap(m_fYMin, m_fYMax, pPlot->bottom - pPlot->top);
-        RemapSeries(s, *pPlot, xMap, yMap);
+    RemapIfDirty(s, *pPlot);
+    DrawCurve(pDC, s, *pPlot, true);
+}
+
+// Maps every point into the plot rectangle; each remap gets a number of its
+// own, and the screen's reduced path is rebuilt from the new cache.
+void CPlotter::RemapIfDirty(CSeries& s, const RECT& rcPlot) {
+    if (!s.m_bDirty) return;
+    const CAxisMap xMap(m_fXMin, m_fXMax, rcPlot.right - rcPlot.left);
+    const CAxisMap yMap(m_fYMin, m_fYMax, rcPlot.bottom - rcPlot.top);
+    for (UINT i = 0; i < s.m_nCount; ++i) {
+        s.m_pPixels[i].x = ClampToPixel(rcPlot.left + xMap.Offset(s.m_pPoints[i].x));
+        s.m_pPixels[i].y = ClampToPixel(rcPlot.bottom - yMap.Offset(s.m_pPoints[i].y));
     }
-    if (s.m_nStyle == 0) DrawPolyline(pDC, s);
-    if (s.m_nStyle == 1) DrawBars(pDC, s, *pPlot);
+    s.UpdatePath();
+    s.m_nMapping = ++m_nMappings;
+    s.m_bDirty = false;
+}
+
+// A polyline through the whole cache, or through the reduced path that paints
+// the same pixels when there is one; bars always from the whole cache.
+void CPlotter::DrawCurve(CDC* pDC, CSeries& s, const RECT& rcPlot, bool bWholeCache) {
+    if (s.m_nStyle == 0) {
+        if (bWholeCache || !s.m_pPath)
+            DrawPolyline(pDC, s.m_crColour, s.m_pPixels, s.m_nCount);
+        else
+            DrawPolyline(pDC, s.m_crColour, s.m_pPath.get(), s.m_nPathCount);
+    }
+    if (s.m_nStyle == 1) DrawBars(pDC, s, rcPlot);
 }
 
 // One row per series: a colour swatch and the name on a window-coloured cell;
@@ -361,19 +380,6 @@ void CPlotter::DrawLegend(CDC* pDC, const SIZE* pLabelSize, BOOL bPrinting) {
 void CPlotter::DrawLockIcons(CDC* pDC, BOOL bPrinting) {
     DrawPadlock(pDC, m_rcLockX, !bPrinting && (m_nHover & HOVER_LOCKX), m_bDragging, m_bLockX);
     DrawPadlock(pDC, m_rcLockY, !bPrinting && (m_nHover & HOVER_LOCKY), m_bDragging, m_bLockY);
-}
-
-void CPlotter::OnPaint() {
-    CPaintDC dc(this);
-    CRect rcClient;
-    GetClientRect(&rcClient);
-    const int nFontHeight = ::GetSystemMetrics(SM_CYCAPTION);
-    CMemDC memDC(&dc, rcClient);
-    memDC.SaveDC();
-    m_rcPlot = DrawFrame(&memDC, rcClient, nFontHeight, FALSE);
-    // Only the width is tested: a plot of no height still gets its series.
-    if (m_rcPlot.left < m_rcPlot.right) DrawPlot(&memDC, m_rcPlot, FALSE);
-    memDC.RestoreDC(-1);
 }
 
 void CPlotter::Print() {

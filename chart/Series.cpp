@@ -2,6 +2,8 @@
 
 #include <new>
 
+#include "ColumnReduction.h"
+
 namespace {
 
 // The series' buffers come from new[] without exceptions: a failed allocation
@@ -118,4 +120,19 @@ void CSeries::FreeBuffers() {
     delete[] m_pPixels;
     m_pPoints = NULL;
     m_pPixels = NULL;
+    m_pPath.reset();
+    m_nPathCount = 0;
+    m_nMapping = 0;
+}
+
+// The path's buffer is allocated at the first remap, as long as the cache:
+// a reduced path is never longer than the points it comes from.
+void CSeries::UpdatePath() {
+    if (m_nStyle != 0 || m_nCount == 0) {
+        m_pPath.reset();
+        m_nPathCount = 0;
+        return;
+    }
+    if (!m_pPath) m_pPath.reset(new (std::nothrow) POINT[m_nCount]);
+    m_nPathCount = m_pPath ? ReduceByColumns(m_pPixels, m_nCount, m_pPath.get()) : 0;
 }

@@ -7,6 +7,39 @@ void CDrawingPlotter::Add(LPCTSTR name, COLORREF colour, int style, const std::v
     m_series.emplace_back(name, colour, style, points.data(), static_cast<UINT>(points.size()));
 }
 
+void DrawEveryPoint(CDrawingPlotter& chart, CDC& dc, const RECT& rcClient, int nFontHeight) {
+    dc.SaveDC();
+    chart.m_rcPlot = chart.DrawFrame(&dc, rcClient, nFontHeight, FALSE);
+    if (chart.m_rcPlot.left < chart.m_rcPlot.right) chart.DrawPlot(&dc, chart.m_rcPlot, FALSE);
+    dc.RestoreDC(-1);
+}
+
+namespace {
+
+unsigned NextRandom(unsigned& state) {
+    state = state * 1664525u + 1013904223u;
+    return state >> 8;
+}
+
+}  // namespace
+
+std::vector<PlotPoint> WordLikeCurve(unsigned seed) {
+    std::vector<PlotPoint> points(65536);
+    for (size_t v = 0; v < points.size(); ++v) {
+        const unsigned r = NextRandom(seed);
+        const float y = r % 24 == 0 ? 6.0f + static_cast<float>(r % 1000) / 250.0f : 0.0f;
+        points[v] = PlotPoint{static_cast<float>(v), y};
+    }
+    return points;
+}
+
+std::vector<PlotPoint> NoiseCurve(UINT nPoints, float fYMax, unsigned seed) {
+    std::vector<PlotPoint> points(nPoints);
+    for (UINT i = 0; i < nPoints; ++i)
+        points[i] = PlotPoint{static_cast<float>(i), fYMax * static_cast<float>(NextRandom(seed) % 10000) / 10000.0f};
+    return points;
+}
+
 void MakeChartFont(CFont& font, int nHeight, int nWeight, int nEscapement) {
     LOGFONTA lf = {};
     ::GetObjectA(::GetStockObject(DEFAULT_GUI_FONT), sizeof(lf), &lf);

@@ -13,10 +13,22 @@ public:
     using CPlotter::DrawLockIcons;
     using CPlotter::DrawPlot;
     using CPlotter::DrawSeries;
+    using CPlotter::PaintClient;
 
     // Appends a series built from the points, as the chart's own list holds it.
     void Add(LPCTSTR name, COLORREF colour, int style, const std::vector<PlotPoint>& points);
 };
+
+// The client area as the printed page draws its curves, through every cached
+// point, with the screen's decorations: the picture that the chart's own
+// screen paint (PaintClient) must match pixel for pixel.
+void DrawEveryPoint(CDrawingPlotter& chart, CDC& dc, const RECT& rcClient, int nFontHeight);
+
+// Curves of the shapes the analyser draws, the same for the same seed: the
+// -ln p heights of 65536 words where most words never occur, so the curve
+// drops to 0 between isolated peaks; and uniform noise between 0 and fYMax.
+std::vector<PlotPoint> WordLikeCurve(unsigned seed);
+std::vector<PlotPoint> NoiseCurve(UINT nPoints, float fYMax, unsigned seed);
 
 // The axes of the analyser's byte view: X 0 to 256 in 16 divisions, Y 0 to
 // fYMax in 10.

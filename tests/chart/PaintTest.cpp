@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "ChartCanvas.h"
 #include "TestWindows.h"
 
@@ -56,4 +59,113 @@ TEST_F(ChartPaint, APlotWithNoHeightStillGetsItsSeries) {
     ASSERT_LT(chart.m_rcPlot.left, chart.m_rcPlot.right);
     ASSERT_GE(chart.m_rcPlot.top, chart.m_rcPlot.bottom);
     EXPECT_FALSE(chart.m_series[0].m_bDirty) << "the series was drawn";
+}
+
+namespace {
+
+constexpr COLORREF kOtherBack = RGB(200, 230, 250);
+
+// The chart in a window the size of the analyser's, with word curves; what
+// the window shows is read back from the screen and compared with the same
+// state drawn from every cached point, in the caption-height font.
+class ChartScreen : public ::testing::Test {
+public:
+    void SetUp() override {
+        ASSERT_TRUE(chart.Create(CRect(0, 0, kWidth, kHeight), WS_CHILD | WS_VISIBLE, host.Wnd(), 1000));
+        chart.SetBackColor(kBack);
+        chart.SetXTicks(8);
+        chart.SetXDecimals(1);
+        chart.SetYDecimals(1);
+        for (unsigned seed = 1; seed <= 3; ++seed) {
+            const std::vector<PlotPoint> points = WordLikeCurve(seed);
+            chart.AddSeries("words", kCurve + seed, 0, points.data(), static_cast<UINT>(points.size()));
+        }
+        chart.SetXMax(65536.0f, false);
+        chart.SetYMax(10.0f, false);
+        chart.SelectFirstSeries();
+        chart.Refresh();
+    }
+
+    void Send(UINT message, POINT pt) { chart.SendMessage(message, 0, MAKELPARAM(pt.x, pt.y)); }
+    void Click(POINT pt) {
+        Send(WM_MOUSEMOVE, pt);
+        Send(WM_LBUTTONDOWN, pt);
+        Send(WM_LBUTTONUP, pt);
+    }
+    POINT InPlot(int nPercent) const {
+        const RECT& p = chart.m_rcPlot;
+        return POINT{p.left + (p.right - p.left) * nPercent / 100, (p.top + p.bottom) / 2};
+    }
+
+    // The pixels in which the window, once its pending paints are done,
+    // differs from the every-point drawing of the chart as it stands.
+    int ScreenDiffering() {
+        ::UpdateWindow(chart.m_hWnd);
+        CRect rc;
+        chart.GetClientRect(&rc);
+        CCanvas screen(rc.Width(), rc.Height());
+        screen.CopyWindow(chart.m_hWnd);
+        CCanvas everyPoint(rc.Width(), rc.Height());
+        DrawEveryPoint(chart, everyPoint.DC(), rc, ::GetSystemMetrics(SM_CYCAPTION));
+        return screen.CountDiffering(everyPoint);
+    }
+
+    static constexpr int kWidth = 1050;
+    static constexpr int kHeight = 609;
+    CHostWindow host{"chart host", kWidth, kHeight};
+    CDrawingPlotter chart;
+};
+
+struct Change {
+    const char* pszName;
+    std::function<void(ChartScreen&)> apply;
+};
+
+}  // namespace
+
+// Every change that must draw the curves again does, and the paints that
+// follow the mouse show the same curves as a full drawing.
+TEST_F(ChartScreen, ShowsWhatDrawingEveryPointShowsAfterEachChange) {
+    ASSERT_EQ(ScreenDiffering(), 0) << "the first paint";
+    const Change changes[] = {
+        {"mouse moves", [](ChartScreen& t) {
+             for (int k = 5; k < 95; k += 7) {
+                 t.Send(WM_MOUSEMOVE, t.InPlot(k));
+                 ::UpdateWindow(t.chart.m_hWnd);
+             }
+         }},
+        {"series added", [](ChartScreen& t) {
+             const std::vector<PlotPoint> points = WordLikeCurve(9);
+             t.chart.AddSeries("more", RGB(90, 90, 0), 0, points.data(), static_cast<UINT>(points.size()));
+         }},
+        {"the last series removed", [](ChartScreen& t) { t.chart.RemoveSeries(t.chart.GetSeriesCount() - 1); }},
+        {"a middle series removed", [](ChartScreen& t) { t.chart.RemoveSeries(1); }},
+        {"X min set", [](ChartScreen& t) { t.chart.SetXMin(1000.0f, false); }},
+        {"X max set", [](ChartScreen& t) { t.chart.SetXMax(50000.0f, false); }},
+        {"Y min set", [](ChartScreen& t) { t.chart.SetYMin(1.0f, false); }},
+        {"Y max set", [](ChartScreen& t) { t.chart.SetYMax(12.0f, false); }},
+        {"refresh", [](ChartScreen& t) { t.chart.Refresh(); }},
+        {"background colour, then a move", [](ChartScreen& t) {
+             t.chart.SetBackColor(kOtherBack);
+             t.Send(WM_MOUSEMOVE, t.InPlot(40));
+         }},
+        {"resize", [](ChartScreen& t) { t.chart.MoveWindow(0, 0, kWidth - 130, kHeight - 70, TRUE); }},
+        {"drag zoom", [](ChartScreen& t) {
+             t.Send(WM_MOUSEMOVE, t.InPlot(20));
+             t.Send(WM_LBUTTONDOWN, t.InPlot(20));
+             t.Send(WM_MOUSEMOVE, t.InPlot(60));
+             t.Send(WM_LBUTTONUP, t.InPlot(60));
+         }},
+        {"right-button reset", [](ChartScreen& t) { t.Send(WM_RBUTTONUP, t.InPlot(50)); }},
+        {"editor commit", [](ChartScreen& t) {
+             const RECT& box = t.chart.m_rcXMaxLabel;
+             t.Click(POINT{(box.left + box.right) / 2, (box.top + box.bottom) / 2});
+             t.chart.m_edit.SetWindowText("30000");
+             t.Click(t.InPlot(50));
+         }},
+    };
+    for (const Change& change : changes) {
+        change.apply(*this);
+        EXPECT_EQ(ScreenDiffering(), 0) << change.pszName;
+    }
 }

@@ -14,11 +14,22 @@ public:
     COLORREF Pixel(int x, int y) const { return ::GetPixel(m_dc.m_hDC, x, y); }
     // How many pixels of the rectangle have the colour.
     int Count(const RECT& rect, COLORREF colour) const;
+    // How many pixels differ from those of a canvas of the same size; every
+    // pixel when the sizes differ.
+    int CountDiffering(const CCanvas& other) const;
+    // Copies what the window shows of its client area, from its top-left corner.
+    void CopyWindow(HWND hWnd);
+
+    int Width() const { return m_nWidth; }
+    int Height() const { return m_nHeight; }
 
 private:
     CDC m_dc;
     CBitmap m_bitmap;
     CGdiObject* m_pOldBitmap;
+    const DWORD* m_pBits = NULL;
+    int m_nWidth;
+    int m_nHeight;
 };
 
 constexpr COLORREF kWhite = RGB(255, 255, 255);
