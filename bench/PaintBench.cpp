@@ -63,24 +63,6 @@ std::vector<BYTE> DllLikeImage() {
     return PeWithSections(sections);
 }
 
-// A copy of the analyser's chart, series and settings, as a chart of our own.
-void CopyChart(const CPlotter& from, CPlotter& to) {
-    to.RemoveAllSeries();
-    for (const CSeries& s : from.m_series) to.AddSeries(s.m_strName, s.m_crColour, s.m_nStyle, s.m_pPoints, s.m_nCount);
-    to.m_crBack = from.m_crBack;
-    to.m_strXTitle = from.m_strXTitle;
-    to.m_strYTitle = from.m_strYTitle;
-    to.m_nXTicks = from.m_nXTicks;
-    to.m_nYTicks = from.m_nYTicks;
-    to.m_nXDecimals = from.m_nXDecimals;
-    to.m_nYDecimals = from.m_nYDecimals;
-    to.m_fXMin = from.m_fXMin;
-    to.m_fXMax = from.m_fXMax;
-    to.m_fYMin = from.m_fYMin;
-    to.m_fYMax = from.m_fYMax;
-    to.m_nCurSeries = from.m_nCurSeries;
-}
-
 // The analyser on the file: its chart's size, a copy of its chart in each mode,
 // and the median time of a switch from the byte to the word mode.
 struct Analyser {
@@ -99,7 +81,7 @@ void RunAnalyser(const std::string& path, Analyser& a) {
         d.m_plot.GetClientRect(&rc);
         a.chartSize = SIZE{rc.Width(), rc.Height()};
         a.bLoaded = d.m_plot.GetSeriesCount() > 0;
-        CopyChart(d.m_plot, a.bytes);
+        CopyChartState(d.m_plot, a.bytes);
     }};
     for (int i = 0; i < kSwitches; ++i) {
         steps.push_back([&](CDrivenDlg& d) {
@@ -109,7 +91,7 @@ void RunAnalyser(const std::string& path, Analyser& a) {
             switches.push_back(NowMs() - start);
         });
         steps.push_back([&](CDrivenDlg& d) {
-            if (a.words.GetSeriesCount() == 0) CopyChart(d.m_plot, a.words);
+            if (a.words.GetSeriesCount() == 0) CopyChartState(d.m_plot, a.words);
             d.SysCommand(IDM_MODE_BYTES);
         });
     }

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "Canvas.h"
+#include "ChartCanvas.h"
 #include "DrivenDialog.h"
 #include "MappedFile.h"
 #include "PeBuilder.h"
@@ -26,6 +28,22 @@ CString TitleFor(const std::string& path) { return kCaption + " :: " + CString(p
 
 // A section whose bytes are 00 00 00 FF: byte 0 has p = 0.75, byte 255 p = 0.25.
 const Bytes kThreeZerosAndFF = {0x00, 0x00, 0x00, 0xFF};
+
+// The pixels in which the dialog's chart, once its pending paints are done,
+// differs from a copy of the chart in the same state drawn from every cached
+// point in the caption-height font.
+int ChartDifferingFromEveryPoint(CDrivenDlg& d) {
+    ::UpdateWindow(d.m_plot.m_hWnd);
+    CRect rc;
+    d.m_plot.GetClientRect(&rc);
+    CCanvas screen(rc.Width(), rc.Height());
+    screen.CopyWindow(d.m_plot.m_hWnd);
+    CDrawingPlotter copy;
+    CopyChartState(d.m_plot, copy);
+    CCanvas everyPoint(rc.Width(), rc.Height());
+    DrawEveryPoint(copy, everyPoint.DC(), rc, ::GetSystemMetrics(SM_CYCAPTION));
+    return screen.CountDiffering(everyPoint);
+}
 
 class ZolvaneDialog : public ::testing::Test {
 protected:
@@ -173,6 +191,35 @@ TEST_F(ZolvaneDialog, BoxesFlattenAndRestoreCurvesAndStarClearsTheChart) {
              EXPECT_TRUE(flat(plot.m_series[1]));
              EXPECT_FALSE(flat(plot.m_series[2])) << "only the ticked section shows its curve";
              EXPECT_EQ(d.Boxes(), "--x.............");
+         }},
+        m_good);
+}
+
+// The boxes and "*" change the curves: the chart then shows them as drawing
+// every point would, also after the mouse has moved over them.
+TEST_F(ZolvaneDialog, TheChartShowsEveryCurveChangeOfTheBoxesOnScreen) {
+    const auto expectSame = [](CDrivenDlg& d, const char* pszAfter) {
+        EXPECT_EQ(ChartDifferingFromEveryPoint(d), 0) << pszAfter;
+    };
+    Run({[&](CDrivenDlg& d) {
+             d.SysCommand(IDM_MODE_WORDS);
+             expectSame(d, "the switch to the word mode");
+         },
+         [&](CDrivenDlg& d) {
+             d.Click(IDC_CHECK02);
+             expectSame(d, "box 02 unticked");
+             const RECT& p = d.m_plot.m_rcPlot;
+             for (int x = p.left + 3; x < p.right; x += 97) {
+                 d.m_plot.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(x, (p.top + p.bottom) / 2));
+                 ::UpdateWindow(d.m_plot.m_hWnd);
+             }
+             expectSame(d, "mouse moves");
+         },
+         [&](CDrivenDlg& d) {
+             d.Click(IDC_CLEAR);
+             expectSame(d, "\"*\"");
+             d.Click(IDC_CHECK01);
+             expectSame(d, "box 01 ticked again");
          }},
         m_good);
 }

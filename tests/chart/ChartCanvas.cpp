@@ -14,6 +14,33 @@ void DrawEveryPoint(CDrawingPlotter& chart, CDC& dc, const RECT& rcClient, int n
     dc.RestoreDC(-1);
 }
 
+void CopyChartState(const CPlotter& from, CPlotter& to) {
+    to.RemoveAllSeries();
+    for (const CSeries& s : from.m_series) to.AddSeries(s.m_strName, s.m_crColour, s.m_nStyle, s.m_pPoints, s.m_nCount);
+    to.m_crBack = from.m_crBack;
+    to.m_strXTitle = from.m_strXTitle;
+    to.m_strYTitle = from.m_strYTitle;
+    to.m_nXTicks = from.m_nXTicks;
+    to.m_nYTicks = from.m_nYTicks;
+    to.m_nXDecimals = from.m_nXDecimals;
+    to.m_nYDecimals = from.m_nYDecimals;
+    to.m_fXMin = from.m_fXMin;
+    to.m_fXMax = from.m_fXMax;
+    to.m_fYMin = from.m_fYMin;
+    to.m_fYMax = from.m_fYMax;
+    to.m_bLockX = from.m_bLockX;
+    to.m_bLockY = from.m_bLockY;
+    to.m_bLockToggles = from.m_bLockToggles;
+    to.m_nCurSeries = from.m_nCurSeries;
+    to.m_nCurPoint = from.m_nCurPoint;
+    to.m_nAnchorPoint = from.m_nAnchorPoint;
+    to.m_nHover = from.m_nHover;
+    to.m_nHotSeries = from.m_nHotSeries;
+    to.m_bDragging = from.m_bDragging;
+    to.m_rcBand = from.m_rcBand;
+    to.m_rcLegend = from.m_rcLegend;
+}
+
 namespace {
 
 unsigned NextRandom(unsigned& state) {

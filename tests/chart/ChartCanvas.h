@@ -24,6 +24,11 @@ public:
 // screen paint (PaintClient) must match pixel for pixel.
 void DrawEveryPoint(CDrawingPlotter& chart, CDC& dc, const RECT& rcClient, int nFontHeight);
 
+// Gives the chart a copy of another chart's series and of everything its
+// drawing reads: settings, ranges, the current series and point, the hover
+// and gesture state. The copies' pixel caches are mapped at their next drawing.
+void CopyChartState(const CPlotter& from, CPlotter& to);
+
 // Curves of the shapes the analyser draws, the same for the same seed: the
 // -ln p heights of 65536 words where most words never occur, so the curve
 // drops to 0 between isolated peaks; and uniform noise between 0 and fYMax.

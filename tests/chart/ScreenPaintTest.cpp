@@ -37,11 +37,11 @@ std::vector<std::vector<PlotPoint>> ByteCurves() {
     return {NoiseCurve(256, 9.0f, 4), NoiseCurve(256, 9.0f, 5), NoiseCurve(256, 9.0f, 6), NoiseCurve(256, 9.0f, 7)};
 }
 
-// One pixel column: x from 100 to 100.2 covers a fifth of a pixel at this
-// range. The run ends on the height it reached first, where only its first
-// visit leaves a segment that paints that pixel.
+// One pixel column, the polyline's last: x from 100 to 100.2 covers a fifth
+// of a pixel at this range. Its top is reached twice, the second time by the
+// last point, from which no segment leaves.
 std::vector<std::vector<PlotPoint>> OneColumnCurves() {
-    return {{{100.0f, 5.0f}, {100.05f, 8.0f}, {100.1f, 3.0f}, {100.2f, 8.0f}}};
+    return {{{100.0f, 1.0f}, {100.05f, 8.0f}, {100.1f, 1.0f}, {100.2f, 8.0f}}};
 }
 
 void PrintTo(const PaintCase& c, std::ostream* os) {
