@@ -335,7 +335,7 @@ void CPlotter::RemapIfDirty(CSeries& s, const RECT& rcPlot) {
         s.m_pPixels[i].x = ClampToPixel(rcPlot.left + xMap.Offset(s.m_pPoints[i].x));
         s.m_pPixels[i].y = ClampToPixel(rcPlot.bottom - yMap.Offset(s.m_pPoints[i].y));
     }
-    s.UpdatePath();
+    s.UpdatePath(rcPlot);
     s.m_nMapping = ++m_nMappings;
     s.m_bDirty = false;
 }

@@ -2,7 +2,7 @@
 
 #include <new>
 
-#include "ColumnReduction.h"
+#include "PathReduction.h"
 
 namespace {
 
@@ -127,12 +127,17 @@ void CSeries::FreeBuffers() {
 
 // The path's buffer is allocated at the first remap, as long as the cache:
 // a reduced path is never longer than the points it comes from.
-void CSeries::UpdatePath() {
+void CSeries::UpdatePath(const RECT& rcPlot) {
     if (m_nStyle != 0 || m_nCount == 0) {
         m_pPath.reset();
         m_nPathCount = 0;
         return;
     }
     if (!m_pPath) m_pPath.reset(new (std::nothrow) POINT[m_nCount]);
-    m_nPathCount = m_pPath ? ReduceByColumns(m_pPixels, m_nCount, m_pPath.get()) : 0;
+    if (!m_pPath) {
+        m_nPathCount = 0;
+        return;
+    }
+    m_nPathCount = ReduceByColumns(m_pPixels, m_nCount, m_pPath.get());
+    m_nPathCount = DropHiddenRuns(m_pPath.get(), m_nPathCount, rcPlot);
 }

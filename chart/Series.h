@@ -27,8 +27,9 @@ public:
     // cannot be read, recomputes the bounds and marks the pixel cache stale.
     void SetPoints(const PlotPoint* points);
     void FreeBuffers();
-    // Rebuilds m_pPath from the pixel cache; called by each remap.
-    void UpdatePath();
+    // Rebuilds m_pPath from the pixel cache, for a polyline clipped to the
+    // plot rectangle; called by each remap.
+    void UpdatePath(const RECT& rcPlot);
 
     CString m_strName;
     int m_nStyle;              // 0 polyline, 1 bars; any other value draws nothing
@@ -43,11 +44,11 @@ public:
     float m_fMinY = 0.0f;
     float m_fMaxY = 0.0f;
 
-    // The polyline that the screen draws: the pixel cache with each run of
-    // points in one pixel column cut to the few points that paint the same
-    // pixels. Rebuilt with every remap of a polyline series; NULL before the
-    // first one, for other styles, or when it could not be allocated, and the
-    // whole cache is drawn then.
+    // The polyline that the screen draws: the pixel cache cut to the points
+    // that paint the same pixels inside the plot (PathReduction.h). Rebuilt
+    // with every remap of a polyline series; NULL before the first one, for
+    // other styles, or when it could not be allocated, and the whole cache is
+    // drawn then.
     std::unique_ptr<POINT[]> m_pPath;
     UINT m_nPathCount = 0;
     // The remap that filled the pixel cache, 0 before the first one: a kept

@@ -44,6 +44,22 @@ std::vector<std::vector<PlotPoint>> OneColumnCurves() {
     return {{{100.0f, 1.0f}, {100.05f, 8.0f}, {100.1f, 1.0f}, {100.2f, 8.0f}}};
 }
 
+// Curves along the plot's four edges, just inside them: runs of points that
+// go up and down in the leftmost and the rightmost pixel columns, a run along
+// the bottom rows, and one along the top row that goes there and back.
+std::vector<std::vector<PlotPoint>> EdgeCurves() {
+    std::vector<std::vector<PlotPoint>> curves(4);
+    for (int i = 0; i < 256; ++i) {
+        const float f = static_cast<float>(i);
+        const float sawtooth = 2.0f + 0.1f * static_cast<float>(i % 40);
+        curves[0].push_back({0.002f * f, sawtooth});
+        curves[1].push_back({255.5f + 0.0019f * f, sawtooth});
+        curves[2].push_back({f, 0.0008f * f});
+        curves[3].push_back(i < 100 ? PlotPoint{i < 60 ? f : 120.0f - f, 10.0f} : PlotPoint{f, 10.0f - 0.0008f * f});
+    }
+    return curves;
+}
+
 void PrintTo(const PaintCase& c, std::ostream* os) {
     *os << c.pszName;
 }
@@ -124,6 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PaintCase{"one_point", 1050, 0, kBytes,
                                 [] { return std::vector<std::vector<PlotPoint>>{{{128.0f, 5.0f}}}; }},
                       PaintCase{"one_column", 1050, 0, kBytes, OneColumnCurves},
+                      PaintCase{"hugging_the_edges", 1050, 0, kBytes, EdgeCurves},
                       PaintCase{"bars", 1050, 1, kBytes, ByteCurves},
                       PaintCase{"zoomed_in", 1050, 0, {30000.0f, 30400.0f, 0.0f, 10.0f}, WordCurves},
                       PaintCase{"partly_off_the_plot", 1050, 0, {-20000.0f, 40000.0f, 2.0f, 8.0f}, WordCurves},
