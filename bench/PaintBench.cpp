@@ -131,18 +131,6 @@ void MoveTo(CPlotter& chart, POINT pt) {
     chart.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(pt.x, pt.y));
 }
 
-// The pixels that differ between the window as painted and the every-point
-// picture of the same state.
-int DifferingFromEveryPoint(CDrawingPlotter& chart) {
-    CRect rc;
-    chart.GetClientRect(&rc);
-    CCanvas screen(rc.Width(), rc.Height());
-    screen.CopyWindow(chart.m_hWnd);
-    CCanvas reference(rc.Width(), rc.Height());
-    DrawEveryPoint(chart, reference.DC(), rc, ::GetSystemMetrics(SM_CYCAPTION));
-    return screen.CountDiffering(reference);
-}
-
 struct PaintFigures {
     double everyFullMs, fullMs, everyMoveMs, moveMs;
     int nFullDiffering, nMoveDiffering;
@@ -158,7 +146,7 @@ PaintFigures MeasurePaints(CDrawingPlotter& chart, SIZE size) {
         PaintEveryPoint(chart);
     });
     f.fullMs = MedianMs(kPaints, [&](int) { chart.Refresh(); });
-    f.nFullDiffering = DifferingFromEveryPoint(chart);
+    f.nFullDiffering = WindowDifferingFromEveryPoint(chart);
     // A move repaints only through the paint that it asks for.
     f.everyMoveMs = MedianMs(kEveryPointPaints, [&](int i) {
         MoveTo(chart, MovePoint(chart, i));
@@ -169,7 +157,7 @@ PaintFigures MeasurePaints(CDrawingPlotter& chart, SIZE size) {
         MoveTo(chart, MovePoint(chart, i));
         ::UpdateWindow(chart.m_hWnd);
     });
-    f.nMoveDiffering = DifferingFromEveryPoint(chart);
+    f.nMoveDiffering = WindowDifferingFromEveryPoint(chart);
     chart.DestroyWindow();
     return f;
 }

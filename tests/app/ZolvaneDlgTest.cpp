@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "Canvas.h"
 #include "ChartCanvas.h"
 #include "DrivenDialog.h"
 #include "MappedFile.h"
@@ -28,22 +27,6 @@ CString TitleFor(const std::string& path) { return kCaption + " :: " + CString(p
 
 // A section whose bytes are 00 00 00 FF: byte 0 has p = 0.75, byte 255 p = 0.25.
 const Bytes kThreeZerosAndFF = {0x00, 0x00, 0x00, 0xFF};
-
-// The pixels in which the dialog's chart, once its pending paints are done,
-// differs from a copy of the chart in the same state drawn from every cached
-// point in the caption-height font.
-int ChartDifferingFromEveryPoint(CDrivenDlg& d) {
-    ::UpdateWindow(d.m_plot.m_hWnd);
-    CRect rc;
-    d.m_plot.GetClientRect(&rc);
-    CCanvas screen(rc.Width(), rc.Height());
-    screen.CopyWindow(d.m_plot.m_hWnd);
-    CDrawingPlotter copy;
-    CopyChartState(d.m_plot, copy);
-    CCanvas everyPoint(rc.Width(), rc.Height());
-    DrawEveryPoint(copy, everyPoint.DC(), rc, ::GetSystemMetrics(SM_CYCAPTION));
-    return screen.CountDiffering(everyPoint);
-}
 
 class ZolvaneDialog : public ::testing::Test {
 protected:
@@ -199,7 +182,7 @@ TEST_F(ZolvaneDialog, BoxesFlattenAndRestoreCurvesAndStarClearsTheChart) {
 // every point would, also after the mouse has moved over them.
 TEST_F(ZolvaneDialog, TheChartShowsEveryCurveChangeOfTheBoxesOnScreen) {
     const auto expectSame = [](CDrivenDlg& d, const char* pszAfter) {
-        EXPECT_EQ(ChartDifferingFromEveryPoint(d), 0) << pszAfter;
+        EXPECT_EQ(WindowDifferingFromEveryPoint(d.m_plot), 0) << pszAfter;
     };
     Run({[&](CDrivenDlg& d) {
              d.SysCommand(IDM_MODE_WORDS);

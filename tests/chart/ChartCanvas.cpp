@@ -41,6 +41,19 @@ void CopyChartState(const CPlotter& from, CPlotter& to) {
     to.m_rcLegend = from.m_rcLegend;
 }
 
+int WindowDifferingFromEveryPoint(const CPlotter& chart) {
+    ::UpdateWindow(chart.m_hWnd);
+    CRect rc;
+    chart.GetClientRect(&rc);
+    CCanvas screen(rc.Width(), rc.Height());
+    screen.CopyWindow(chart.m_hWnd);
+    CDrawingPlotter copy;
+    CopyChartState(chart, copy);
+    CCanvas everyPoint(rc.Width(), rc.Height());
+    DrawEveryPoint(copy, everyPoint.DC(), rc, ::GetSystemMetrics(SM_CYCAPTION));
+    return screen.CountDiffering(everyPoint);
+}
+
 namespace {
 
 unsigned NextRandom(unsigned& state) {

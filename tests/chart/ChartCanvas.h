@@ -29,6 +29,11 @@ void DrawEveryPoint(CDrawingPlotter& chart, CDC& dc, const RECT& rcClient, int n
 // and gesture state. The copies' pixel caches are mapped at their next drawing.
 void CopyChartState(const CPlotter& from, CPlotter& to);
 
+// The pixels in which a chart's window, once its pending paints are done,
+// differs from a copy of the chart in the same state drawn from every cached
+// point in the screen's font, the caption height.
+int WindowDifferingFromEveryPoint(const CPlotter& chart);
+
 // Curves of the shapes the analyser draws, the same for the same seed: the
 // -ln p heights of 65536 words where most words never occur, so the curve
 // drops to 0 between isolated peaks; and uniform noise between 0 and fYMax.

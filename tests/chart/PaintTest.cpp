@@ -97,18 +97,7 @@ public:
         return POINT{p.left + (p.right - p.left) * nPercent / 100, (p.top + p.bottom) / 2};
     }
 
-    // The pixels in which the window, once its pending paints are done,
-    // differs from the every-point drawing of the chart as it stands.
-    int ScreenDiffering() {
-        ::UpdateWindow(chart.m_hWnd);
-        CRect rc;
-        chart.GetClientRect(&rc);
-        CCanvas screen(rc.Width(), rc.Height());
-        screen.CopyWindow(chart.m_hWnd);
-        CCanvas everyPoint(rc.Width(), rc.Height());
-        DrawEveryPoint(chart, everyPoint.DC(), rc, ::GetSystemMetrics(SM_CYCAPTION));
-        return screen.CountDiffering(everyPoint);
-    }
+    int ScreenDiffering() const { return WindowDifferingFromEveryPoint(chart); }
 
     static constexpr int kWidth = 1050;
     static constexpr int kHeight = 609;
