@@ -3,12 +3,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "ChartCanvas.h"
-#include "TempFolder.h"
+#include "HostFolder.h"
 #include "TestWindows.h"
 
 // Printing through the test session's default printer, a CUPS-PDF queue: the
@@ -44,61 +43,6 @@ void PrintAnswering(CPlotter& chart, WPARAM nCommand) {
     ::SetTimer(NULL, 0, 50, &EndPrintDialog);
     chart.Print();
 }
-
-// A folder of this test's own, in Windows and in host terms. Wine starts a
-// host program as it is, without a process handle to wait on: the host
-// scripts here end by renaming their result into place, and the test polls
-// for it.
-class CHostFolder {
-public:
-    CHostFolder() : m_folder("zlv-print"), m_strDos(m_folder.Path()) {
-        typedef char* (*ToUnix)(LPCWSTR);
-        // Wine's own export, absent on Windows.
-        const FARPROC pfn = ::GetProcAddress(::GetModuleHandleA("kernel32.dll"), "wine_get_unix_file_name");
-        const auto pfnToUnix = reinterpret_cast<ToUnix>(reinterpret_cast<void*>(pfn));
-        if (pfnToUnix == NULL) return;
-        const std::wstring wide(m_strDos.begin(), m_strDos.end());
-        char* pszUnix = pfnToUnix(wide.c_str());
-        if (pszUnix == NULL) return;
-        m_strUnix = pszUnix;
-        ::HeapFree(::GetProcessHeap(), 0, pszUnix);
-    }
-
-    bool Usable() const { return !m_strUnix.empty(); }
-    std::string Dos(const std::string& name) const { return m_strDos + "\\" + name; }
-    std::string Unix(const std::string& name) const { return m_strUnix + "/" + name; }
-
-    // Runs the script with sh on the host; returns what it wrote to "$out",
-    // or "timeout".
-    std::string Run(const std::string& name, const std::string& body, DWORD dwTimeoutMs) const {
-        std::ofstream(Dos(name + ".sh"), std::ios::binary)
-            << "out='" << Unix(name + ".out") << "'\n"
-            << "dir='" << m_strUnix << "'\n"
-            << "{\n" << body << "\n} > \"$out.part\" 2>&1\nmv \"$out.part\" \"$out\"\n";
-        std::string command = "/bin/sh " + Unix(name + ".sh");
-        STARTUPINFOA si = {};
-        si.cb = sizeof(si);
-        PROCESS_INFORMATION pi = {};
-        if (!::CreateProcessA(NULL, &command[0], NULL, NULL, FALSE, 0, NULL, NULL, &si, &pi)) return "not started";
-        ::CloseHandle(pi.hThread);
-        ::CloseHandle(pi.hProcess);
-        for (DWORD waited = 0; waited < dwTimeoutMs; waited += 100) {
-            std::ifstream in(Dos(name + ".out"), std::ios::binary);
-            if (in) {
-                std::stringstream text;
-                text << in.rdbuf();
-                return text.str();
-            }
-            ::Sleep(100);
-        }
-        return "timeout";
-    }
-
-private:
-    CTempFolder m_folder;
-    std::string m_strDos;
-    std::string m_strUnix;
-};
 
 // A shell function: the PDFs printed since the stamp file was written whose
 // title is the given one.
@@ -184,7 +128,7 @@ protected:
         return folder.Run("landed", LandedPdfScript(title), 60000);
     }
 
-    CHostFolder folder;
+    CHostFolder folder{"zlv-print"};
     CHostWindow host{"chart host", 700, 450};
     CDrawingPlotter chart;
 };
