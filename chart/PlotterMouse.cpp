@@ -223,13 +223,15 @@ void CPlotter::NarrowTo(float& lo, float& hi, float newLo, float newHi) {
 // ---- In-place range editor ----
 
 // Shows the editor exactly over a label's box, holding the value with the
-// label's decimals. An editor already shown elsewhere is moved and refilled;
-// what was typed there is dropped.
+// label's decimals, all of it selected so that what the user types replaces
+// it. An editor already shown elsewhere is moved and refilled; what was typed
+// there is dropped.
 void CPlotter::BeginEdit(const RECT& box, float value, UINT decimals) {
     const int nDecimals = static_cast<int>(std::min(decimals, kMaxDecimals));
     CString text;
     text.Format("%0.*f", nDecimals, static_cast<double>(value));
     m_edit.SetWindowText(text);
+    m_edit.SetSel(0, -1);
     m_edit.MoveWindow(box.left, box.top, box.right - box.left, box.bottom - box.top, TRUE);
     m_edit.ShowWindow(SW_SHOWNORMAL);
     m_edit.SetFocus();

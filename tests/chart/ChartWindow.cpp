@@ -7,10 +7,26 @@ BOOL COwnerWnd::CreateIn(HWND hWndHost, const RECT& rc) {
 LRESULT COwnerWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_NOTIFY) {
         const NMHDR* pHeader = reinterpret_cast<const NMHDR*>(lParam);
-        m_notices.push_back(
-            {pHeader->hwndFrom, pHeader->idFrom, pHeader->code, wParam, m_pChart ? m_pChart->m_fXMin : 0.0f});
+        m_notices.push_back({pHeader->hwndFrom, pHeader->idFrom, pHeader->code, wParam,
+                             m_pChart ? ViewOf(*m_pChart) : ChartView{}});
     }
     return CWnd::WindowProc(message, wParam, lParam);
+}
+
+ChartView ViewOf(const CTestPlotter& chart) {
+    return ChartView{chart.m_fXMin,          chart.m_fXMax,      chart.m_fYMin,     chart.m_fYMax,
+                     chart.GetSeriesCount(), chart.m_nCurSeries, chart.m_nCurPoint, chart.m_nHover,
+                     chart.m_nHotSeries,     chart.HasPendingPaint(), chart.m_nPaints};
+}
+
+bool CTestPlotter::HasPendingPaint() const {
+    return ::GetUpdateRect(m_hWnd, NULL, FALSE) != FALSE;
+}
+
+LRESULT CTestPlotter::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_PAINT)
+        ++m_nPaints;
+    return CPlotter::WindowProc(message, wParam, lParam);
 }
 
 ChartWindow::ChartWindow() {
@@ -37,7 +53,7 @@ void ChartWindow::ForgetPaint() {
 }
 
 bool ChartWindow::HasPendingPaint() const {
-    return ::GetUpdateRect(chart.m_hWnd, NULL, FALSE) != FALSE;
+    return chart.HasPendingPaint();
 }
 
 COLORREF ChartWindow::ScreenPixel(int x, int y) const { return WindowPixel(chart.m_hWnd, x, y); }

@@ -4,14 +4,34 @@
 #include "Plotter.h"
 #include "TestWindows.h"
 
-// One WM_NOTIFY as the chart's parent received it, with the ranges the parent
-// could read at that moment.
+// What the chart's parent can find of the chart at one moment: its state and
+// whether its window has repainted or has a repaint pending.
+struct ChartView {
+    float xMin;
+    float xMax;
+    float yMin;
+    float yMax;
+    int nSeries;
+    int nCurSeries;
+    int nCurPoint;
+    UINT nHover;
+    int nHotSeries;
+    bool bPendingPaint;  // an invalidation not yet painted
+    int nPaints;         // WM_PAINTs the chart's window has received so far
+};
+
+class CTestPlotter;
+
+ChartView ViewOf(const CTestPlotter& chart);
+
+// One WM_NOTIFY as the chart's parent received it, with the chart as the
+// parent found it at that moment.
 struct Notice {
     HWND hwndFrom;
     UINT_PTR idFrom;
     UINT code;
     WPARAM wParam;
-    float xMin;
+    ChartView seen;
 };
 
 // One callback call as the owner received it.
@@ -21,8 +41,6 @@ struct Call {
     int first;
     int index;
 };
-
-class CTestPlotter;
 
 // The chart's owner: a child window of the default class that records the
 // notifications it receives and the callbacks called on it.
@@ -34,13 +52,14 @@ public:
 
     std::vector<Notice> m_notices;
     std::vector<Call> m_calls;
-    const CPlotter* m_pChart = NULL;
+    const CTestPlotter* m_pChart = NULL;
 
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 };
 
-// The chart with its protected operations open to the tests.
+// The chart with its protected operations open to the tests, counting its
+// paints.
 class CTestPlotter : public CPlotter {
 public:
     using CPlotter::BeginEdit;
@@ -48,6 +67,13 @@ public:
     using CPlotter::NotifyPointChanged;
     using CPlotter::NotifyRangeChanged;
     using CPlotter::NotifySeriesChanged;
+
+    bool HasPendingPaint() const;
+
+    int m_nPaints = 0;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 };
 
 // A visible top-level host holding the owner, which holds the chart (id 1000).

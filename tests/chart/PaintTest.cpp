@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "ChartCanvas.h"
@@ -10,6 +11,58 @@ namespace {
 
 constexpr COLORREF kBack = RGB(240, 220, 170);
 constexpr COLORREF kCurve = RGB(200, 0, 120);
+
+// Handles the messages that have arrived, as the program's message loop
+// does, until done() holds; false when it still does not after five seconds.
+bool PumpUntil(const std::function<bool()>& done) {
+    const DWORD dwStart = ::GetTickCount();
+    for (;;) {
+        MSG msg;
+        while (::PeekMessageA(&msg, NULL, 0, 0, PM_REMOVE)) {
+            ::TranslateMessage(&msg);
+            ::DispatchMessageA(&msg);
+        }
+        if (done()) return true;
+        if (::GetTickCount() - dwStart > 5000) return false;
+        ::MsgWaitForMultipleObjects(0, NULL, FALSE, 20, QS_ALLINPUT);
+    }
+}
+
+// A left click of the user's mouse at a point of the window, through the
+// system's input queue: the move onto the point, the press and the release.
+void UserClick(const CWnd& wnd, POINT pt) {
+    wnd.ClientToScreen(&pt);
+    // Absolute positions run from 0 to 65536 across the screen.
+    const int cx = ::GetSystemMetrics(SM_CXSCREEN);
+    const int cy = ::GetSystemMetrics(SM_CYSCREEN);
+    INPUT inputs[3] = {};
+    for (INPUT& input : inputs) input.type = INPUT_MOUSE;
+    inputs[0].mi.dx = static_cast<LONG>((pt.x * 65536LL + cx - 1) / cx);
+    inputs[0].mi.dy = static_cast<LONG>((pt.y * 65536LL + cy - 1) / cy);
+    inputs[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    inputs[2].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    ::SendInput(3, inputs, sizeof(INPUT));
+}
+
+// The user's keyboard typing the digits, one key down and up after the other.
+void UserTypes(const std::string& digits) {
+    for (char digit : digits) {
+        INPUT inputs[2] = {};
+        inputs[0].type = inputs[1].type = INPUT_KEYBOARD;
+        inputs[0].ki.wVk = inputs[1].ki.wVk = static_cast<WORD>(digit);
+        inputs[1].ki.dwFlags = KEYEVENTF_KEYUP;
+        ::SendInput(2, inputs, sizeof(INPUT));
+    }
+}
+
+POINT Centre(const RECT& rc) { return POINT{(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2}; }
+
+CString WindowText(const CWnd& wnd) {
+    CString text;
+    wnd.GetWindowText(text);
+    return text;
+}
 
 // The chart in its window, painted through the window system, with one curve
 // across the middle of the Y range.
@@ -59,6 +112,25 @@ TEST_F(ChartPaint, APlotWithNoHeightStillGetsItsSeries) {
     ASSERT_LT(chart.m_rcPlot.left, chart.m_rcPlot.right);
     ASSERT_GE(chart.m_rcPlot.top, chart.m_rcPlot.bottom);
     EXPECT_FALSE(chart.m_series[0].m_bDirty) << "the series was drawn";
+}
+
+// Real input, as a user gives it: the keys go to the window that has the
+// keyboard focus, which the click on the label gives the editor.
+TEST_F(ChartPaint, TypingIntoTheOpenedEditorReplacesTheValue) {
+    Show(CRect(0, 0, 640, 400));
+    chart.m_nXDecimals = 1;
+    UserClick(chart, Centre(chart.m_rcXMaxLabel));
+    ASSERT_TRUE(PumpUntil([&] { return chart.m_edit.IsWindowVisible() != FALSE; })) << "the click opens the editor";
+    ASSERT_STREQ(WindowText(chart.m_edit), "256.0");
+
+    UserTypes("128");
+    PumpUntil([&] { return std::string(WindowText(chart.m_edit)).find("128") != std::string::npos; });
+    const CString typed = WindowText(chart.m_edit);
+    // Above the plot, in no label box.
+    UserClick(chart, POINT{Centre(chart.m_rcPlot).x, chart.m_rcPlot.top / 2});
+    ASSERT_TRUE(PumpUntil([&] { return chart.m_edit.IsWindowVisible() == FALSE; })) << "the click commits";
+    EXPECT_STREQ(typed, "128");
+    EXPECT_EQ(chart.m_fXMax, 128.0f);
 }
 
 namespace {

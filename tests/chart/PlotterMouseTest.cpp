@@ -1,10 +1,13 @@
 // The chart's mouse interaction and in-place range editor, driven by mouse
-// messages sent to its window. The label, padlock and legend boxes and the
-// pixel caches are laid out by the fixture rather than by a paint, so the
-// positions do not depend on text metrics; a paint (Refresh) replaces them.
+// messages sent to its window, and the order in which its parent sees the
+// effects of every operation that notifies. The label, padlock and legend
+// boxes and the pixel caches are laid out by the fixture rather than by a
+// paint, so the positions do not depend on text metrics; a paint (Refresh)
+// replaces them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -55,6 +58,14 @@ class PlotterMouse : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(w.CreateChart(RECT{10, 10, 610, 410}));
+        StartOver();
+    }
+
+    // The chart as every test starts with it: three series, series 0 current,
+    // the ranges below, the fixture's layout, no gesture, no editor shown,
+    // nothing to repaint and nothing received.
+    void StartOver() {
+        chart.RemoveAllSeries();
         // Series 0 rises (y = i), series 1 falls below 0 (y = -i - 1), series 2 is flat;
         // x = 2i everywhere.
         for (int s = 0; s < 3; ++s) {
@@ -70,7 +81,13 @@ protected:
         chart.m_fYMin = -50.0f;
         chart.m_fYMax = 50.0f;
         chart.m_nCurSeries = 0;
+        chart.m_nCurPoint = -1;
+        chart.m_nHover = 0;
+        chart.m_nHotSeries = -1;
+        chart.m_bDragging = chart.m_bDragInPlot = false;
+        chart.m_edit.ShowWindow(SW_HIDE);
         UseLayout();
+        w.ForgetPaint();
         w.owner.m_notices.clear();
     }
 
@@ -258,6 +275,21 @@ TEST_F(PlotterMouse, AClickOnAnAxisEndOpensTheEditorOverItsBox) {
     }
     EXPECT_TRUE(w.Codes().empty()) << "moving the editor between labels commits nothing";
     EXPECT_EQ(chart.m_fXMin, 0.0f);
+}
+
+TEST_F(PlotterMouse, OpeningTheEditorRepaintsNothingOfTheChart) {
+    for (const RECT& box : {kXMin, kXMax, kYMin, kYMax}) {
+        chart.m_edit.ShowWindow(SW_HIDE);
+        const POINT p = Centre(box);
+        w.Move(p.x, p.y);
+        w.Press(p.x, p.y);
+        w.ForgetPaint();
+        const int paintsBefore = chart.m_nPaints;
+        w.Release(p.x, p.y);
+        ASSERT_TRUE(chart.m_edit.IsWindowVisible()) << box.left;
+        EXPECT_FALSE(w.HasPendingPaint()) << box.left;
+        EXPECT_EQ(chart.m_nPaints, paintsBefore) << box.left;
+    }
 }
 
 TEST_F(PlotterMouse, TheEditorShowsFourDecimalsByDefault) {
@@ -492,4 +524,129 @@ TEST_F(PlotterMouse, ButtonCallbacksGetThePointUnderTheCursor) {
     // The history still holds the construction defaults as its base.
     ExpectRanges(0.0f, 100.0f, 0.0f, 65.535f);
     EXPECT_EQ(w.owner.m_calls.size(), 3u);
+}
+
+// ---- The order of effects, as the parent sees them ----
+
+// For every operation that notifies, what the parent's handler finds at that
+// moment, and what holds once the operation has returned: a repaint asked
+// for and not yet done, paints already done, the value just set.
+TEST_F(PlotterMouse, TheParentSeesEachOperationsEffectsInTheirOrder) {
+    const std::vector<PlotPoint> wide = {{0.0f, 1.0f}, {200.0f, 1.0f}};
+    const POINT legend1 = {550, 125};
+    const struct {
+        const char* what;
+        std::function<void()> prepare;
+        std::function<void()> operation;
+        UINT code;
+        bool pendingSeen;  // a repaint pending when the notification came
+        int paintsSeen;    // paints during the operation by then
+        std::function<void(const ChartView& seen, const ChartView& after)> expectValues;
+        bool pendingAfter;
+        int paintsAfter;
+    } cases[] = {
+        {"AddSeries", [] {}, [&] { chart.AddSeries("new", kGreen, 0, wide.data(), 2); }, PLN_SERIESCHANGED,
+         true, 0,
+         [](const ChartView& seen, const ChartView&) {
+             EXPECT_EQ(seen.nSeries, 4);
+             EXPECT_EQ(seen.nCurSeries, 3);
+             EXPECT_EQ(seen.xMax, 200.0f);
+         },
+         true, 0},
+        {"RemoveSeries", [&] { chart.m_nCurSeries = 2; }, [&] { chart.RemoveSeries(0); }, PLN_SERIESCHANGED,
+         false, 0,
+         [](const ChartView& seen, const ChartView&) {
+             EXPECT_EQ(seen.nSeries, 2);
+             EXPECT_EQ(seen.nCurSeries, 1);
+         },
+         true, 0},
+        {"SetXMin", [] {}, [&] { chart.SetXMin(-20.0f, false); }, PLN_RANGECHANGED, false, 0,
+         [](const ChartView& seen, const ChartView&) { EXPECT_EQ(seen.xMin, -20.0f); }, true, 0},
+        {"SetXMax", [] {}, [&] { chart.SetXMax(300.0f, false); }, PLN_RANGECHANGED, false, 0,
+         [](const ChartView& seen, const ChartView&) { EXPECT_EQ(seen.xMax, 300.0f); }, true, 0},
+        {"SetYMin", [] {}, [&] { chart.SetYMin(-70.0f, false); }, PLN_RANGECHANGED, false, 0,
+         [](const ChartView& seen, const ChartView&) { EXPECT_EQ(seen.yMin, -70.0f); }, true, 0},
+        {"SetYMax", [] {}, [&] { chart.SetYMax(70.0f, false); }, PLN_RANGECHANGED, false, 0,
+         [](const ChartView& seen, const ChartView&) { EXPECT_EQ(seen.yMax, 70.0f); }, true, 0},
+        {"legend press", [&] { w.Move(legend1.x, legend1.y); }, [&] { w.Press(legend1.x, legend1.y); },
+         PLN_SERIESCHANGED, true, 0,
+         [](const ChartView& seen, const ChartView&) { EXPECT_EQ(seen.nCurSeries, 1); }, true, 0},
+        {"drag zoom in",
+         [&] {
+             w.Move(PixelX(20), 200);
+             w.Press(PixelX(20), 200);
+             w.Move(PixelX(10), 200);
+         },
+         [&] { w.Release(PixelX(10), 200); }, PLN_RANGECHANGED, false, 1,
+         [](const ChartView& seen, const ChartView&) {
+             EXPECT_EQ(seen.xMin, 20.0f);
+             EXPECT_EQ(seen.xMax, 40.0f);
+             EXPECT_EQ(seen.yMin, 10.0f);
+             EXPECT_EQ(seen.yMax, 19.0f);
+         },
+         true, 1},  // the release then commits the (hidden) editor and invalidates
+        {"drag zoom out",
+         [&] {
+             chart.PushZoom(ZoomRect{1.0f, 2.0f, 3.0f, 4.0f});
+             w.Move(PixelX(10), 200);
+             w.Press(PixelX(10), 200);
+             w.Move(PixelX(20), 199);
+         },
+         [&] { w.Release(PixelX(20), 199); }, PLN_RANGECHANGED, false, 1,
+         [](const ChartView& seen, const ChartView&) {
+             EXPECT_EQ(seen.xMin, 1.0f);
+             EXPECT_EQ(seen.yMax, 2.0f);
+             EXPECT_EQ(seen.xMax, 3.0f);
+             EXPECT_EQ(seen.yMin, 4.0f);
+         },
+         true, 1},
+        {"right-button reset",
+         [&] {
+             chart.ResetZoom();
+             chart.m_fXMin = 7.0f;
+         },
+         [&] { w.Send(WM_RBUTTONUP, kNowhere.x, kNowhere.y); }, PLN_RANGECHANGED, false, 1,
+         [](const ChartView& seen, const ChartView&) { EXPECT_EQ(seen.xMin, -10.0f); }, false, 1},
+        {"editor commit",
+         [&] {
+             ClickAt(Centre(kXMax));
+             chart.m_edit.SetWindowText("77");
+             w.Move(kNowhere.x, kNowhere.y);
+             w.Press(kNowhere.x, kNowhere.y);
+         },
+         [&] { w.Release(kNowhere.x, kNowhere.y); }, PLN_RANGECHANGED,
+         true,  // the editor, hidden first, has uncovered its label
+         0, [](const ChartView& seen, const ChartView&) { EXPECT_EQ(seen.xMax, 77.0f); }, true, 1},
+        {"move in the plot", [&] { w.Move(legend1.x, legend1.y); }, [&] { w.Move(PixelX(5), 200); },
+         PLN_POINTCHANGED, false, 0,
+         [](const ChartView& seen, const ChartView& after) {
+             EXPECT_EQ(seen.nCurPoint, 5);
+             // Only the plot bit has been added to the stored state yet.
+             EXPECT_EQ(seen.nHover, static_cast<UINT>(HOVER_LEGEND | HOVER_PLOT));
+             EXPECT_EQ(seen.nHotSeries, 1);
+             EXPECT_EQ(after.nHover, 0u);
+             EXPECT_EQ(after.nHotSeries, -1);
+         },
+         true, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        StartOver();
+        c.prepare();
+        w.ForgetPaint();
+        w.owner.m_notices.clear();
+        const int paintsBefore = chart.m_nPaints;
+        c.operation();
+        const ChartView after = ViewOf(chart);
+        if (w.Codes() != std::vector<UINT>{c.code}) {
+            ADD_FAILURE() << "one notification expected, code " << c.code;
+            continue;
+        }
+        const ChartView& seen = w.owner.m_notices[0].seen;
+        EXPECT_EQ(seen.bPendingPaint, c.pendingSeen);
+        EXPECT_EQ(seen.nPaints - paintsBefore, c.paintsSeen);
+        c.expectValues(seen, after);
+        EXPECT_EQ(after.bPendingPaint, c.pendingAfter);
+        EXPECT_EQ(after.nPaints - paintsBefore, c.paintsAfter);
+    }
 }

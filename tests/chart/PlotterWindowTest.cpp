@@ -109,7 +109,7 @@ TEST_F(PlotterWindow, RangeSettersNotifyAndRepaintOnlyWhenTheyStore) {
 
     EXPECT_TRUE(w.chart.SetXMin(-4.0f, false));
     ASSERT_EQ(w.Codes(), std::vector<UINT>{PLN_RANGECHANGED});
-    EXPECT_EQ(w.owner.m_notices[0].xMin, -4.0f) << "the parent already sees the new value";
+    EXPECT_EQ(w.owner.m_notices[0].seen.xMin, -4.0f) << "the parent already sees the new value";
     EXPECT_TRUE(w.HasPendingPaint());
 
     w.ForgetPaint();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -16,6 +18,14 @@ std::vector<PlotPoint> Points(const CSeries& s) {
 
 bool SameBits(const PlotPoint& a, const PlotPoint& b) {
     return std::memcmp(&a, &b, sizeof(PlotPoint)) == 0;
+}
+
+// A quiet NaN carrying the payload in its low mantissa bits.
+float QuietNaN(uint32_t payload) {
+    const uint32_t bits = 0x7FC00000u | (payload & 0x003FFFFFu);
+    float value;
+    std::memcpy(&value, &bits, sizeof(value));
+    return value;
 }
 
 void ExpectBounds(const CSeries& s, float minX, float maxX, float minY, float maxY) {
@@ -75,16 +85,29 @@ TEST(Series, WithoutPointsHoldsNoBuffersAndZeroBounds) {
 }
 
 TEST(Series, CopiesThePointsBitForBitAndTakesTheirBounds) {
-    std::vector<PlotPoint> src = {{3.0f, -1.0f}, {1.0f, 4.0f}, {2.0f, 2.0f}, {-0.0f, 2.0f}};
-    CSeries s("curve", kRed, 0, src.data(), 3);
-    ASSERT_EQ(s.m_nCount, 3u);
+    const float payloadNaN = QuietNaN(0x12345);
+    std::vector<PlotPoint> src = {{3.0f, -1.0f}, {1.0f, 4.0f}, {2.0f, 2.0f}, {-0.0f, 2.0f}, {payloadNaN, 5.0f}};
+    CSeries s("curve", kRed, 0, src.data(), 5);
+    ASSERT_EQ(s.m_nCount, 5u);
     EXPECT_STREQ(s.m_strName, "curve");
-    ExpectBounds(s, 1, 3, -1, 4);
-    for (UINT i = 0; i < 3; ++i)
+    // -0.0 is below 1 and becomes X min, sign and all; no comparison with a
+    // NaN holds, so its x leaves both X bounds alone while its y counts.
+    ExpectBounds(s, -0.0f, 3, -1, 5);
+    EXPECT_TRUE(std::signbit(s.m_fMinX));
+    for (UINT i = 0; i < 5; ++i)
         EXPECT_TRUE(SameBits(s.m_pPoints[i], src[i])) << i;
     EXPECT_NE(s.m_pPixels, nullptr);
     src[0] = {99.0f, 99.0f};
     EXPECT_EQ(s.m_pPoints[0].x, 3.0f) << "the series holds its own copy";
+}
+
+TEST(Series, ANaNFirstPointSeedsBoundsThatNoOtherPointReplaces) {
+    const std::vector<PlotPoint> src = {{QuietNaN(1), 1.0f}, {-7.0f, QuietNaN(2)}, {9.0f, 3.0f}};
+    const CSeries s("nan", kRed, 0, src.data(), 3);
+    EXPECT_TRUE(std::isnan(s.m_fMinX));
+    EXPECT_TRUE(std::isnan(s.m_fMaxX));
+    EXPECT_EQ(s.m_fMinY, 1.0f);
+    EXPECT_EQ(s.m_fMaxY, 3.0f);
 }
 
 TEST(Series, AnUnreadablePointIsSkippedAndLeftZero) {
