@@ -179,7 +179,7 @@ public:
 private:
     // Drawing.
     void RemapIfDirty(CSeries& series, const RECT& rcPlot);
-    void DrawCurve(CDC* pDC, CSeries& series, const RECT& rcPlot, bool bWholeCache);
+    void DrawCurve(CDC* pDC, const CSeries& series, const RECT& rcPlot, bool bWholeCache);
     void DrawOverlay(CDC* pDC, const RECT& rcPlot);
     void PaintCurves(CDC* pDC, const PlotPictureKey& key);
     PlotPictureKey PictureKey(const RECT& rcClient, int nFontHeight) const;

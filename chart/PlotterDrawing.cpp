@@ -342,7 +342,7 @@ void CPlotter::RemapIfDirty(CSeries& s, const RECT& rcPlot) {
 
 // A polyline through the whole cache, or through the reduced path that paints
 // the same pixels when there is one; bars always from the whole cache.
-void CPlotter::DrawCurve(CDC* pDC, CSeries& s, const RECT& rcPlot, bool bWholeCache) {
+void CPlotter::DrawCurve(CDC* pDC, const CSeries& s, const RECT& rcPlot, bool bWholeCache) {
     if (s.m_nStyle == 0) {
         if (bWholeCache || !s.m_pPath)
             DrawPolyline(pDC, s.m_crColour, s.m_pPixels, s.m_nCount);
