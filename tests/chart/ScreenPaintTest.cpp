@@ -139,6 +139,8 @@ INSTANTIATE_TEST_SUITE_P(
                       PaintCase{"byte_curves", 1050, 0, kBytes, ByteCurves},
                       PaintCase{"one_point", 1050, 0, kBytes,
                                 [] { return std::vector<std::vector<PlotPoint>>{{{128.0f, 5.0f}}}; }},
+                      PaintCase{"two_points_in_one_column", 1050, 0, kBytes,
+                                [] { return std::vector<std::vector<PlotPoint>>{{{100.0f, 5.0f}, {100.2f, 7.0f}}}; }},
                       PaintCase{"one_column", 1050, 0, kBytes, OneColumnCurves},
                       PaintCase{"hugging_the_edges", 1050, 0, kBytes, EdgeCurves},
                       PaintCase{"bars", 1050, 1, kBytes, ByteCurves},
