@@ -13,7 +13,9 @@
 #include "Canvas.h"
 #include "ChartCanvas.h"
 #include "DrivenDialog.h"
+#include "MappedFile.h"
 #include "MemDC.h"
+#include "PeImage.h"
 #include "SampleData.h"
 #include "TestFiles.h"
 #include "TestWindows.h"
@@ -61,6 +63,17 @@ std::vector<BYTE> DllLikeImage() {
         sections.push_back({"s" + std::to_string(i), CodeLikeBytes(size, 1000 + i)});
     }
     return PeWithSections(sections);
+}
+
+// The analyser's own message for a file that it cannot load, or an empty
+// text. Checked before the analyser runs: its message box would stand unseen
+// on the bench's display and wait for ever.
+std::string LoadFailure(const std::string& path) {
+    CMappedFile file;
+    if (!file.Open(path.c_str())) return "Can't open input file [" + path + "].";
+    CPeImage image;
+    if (!image.Parse(file.GetView(), file.GetSize())) return "Is NOT PE file [" + path + "].";
+    return "";
 }
 
 // The analyser on the file: its chart's size, a copy of its chart in each mode,
@@ -176,12 +189,19 @@ void PrintPaints(const char* pszMode, const CPlotter& chart, const PaintFigures&
 
 }  // namespace
 
+// Exits 2 when the file named cannot be loaded; with no file named, a machine
+// without Wine's shell32.dll benchmarks a DLL-like image instead.
 int main(int argc, char** argv) {
     std::string path = argc > 1 ? argv[1] : kShell32;
     CTempFolder folder("zolvane-paint-bench");
-    if (!FileExists(path.c_str())) {
-        std::printf("%s is missing: curves of the same shape from a DLL-like image instead\n", path.c_str());
+    if (argc <= 1 && !FileExists(kShell32)) {
+        std::printf("%s is missing: curves of the same shape from a DLL-like image instead\n", kShell32);
         path = folder.Write("dll-like.dll", DllLikeImage());
+    }
+    const std::string failure = LoadFailure(path);
+    if (!failure.empty()) {
+        std::printf("%s\n", failure.c_str());
+        return 2;
     }
     Analyser a;
     RunAnalyser(path, a);
