@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "CapturedRun.h"
 #include "TempFolder.h"
 
 namespace {
@@ -22,46 +23,6 @@ std::string BenchPath() {
     return (build / "bench" / "paint_bench.exe").string();
 }
 
-struct BenchRun {
-    std::string output;
-    DWORD dwExitCode = STILL_ACTIVE;
-    bool bEnded = false;
-};
-
-// Runs the benchmark on the path and reads what it writes; a run that has not
-// ended within the guard is ended and reported so.
-BenchRun RunBench(const std::string& path) {
-    BenchRun run;
-    const std::string program = BenchPath();
-    std::string commandLine = "\"" + program + "\" \"" + path + "\"";
-    SECURITY_ATTRIBUTES sa = {sizeof(sa), NULL, TRUE};
-    HANDLE hRead = NULL, hWrite = NULL;
-    if (!::CreatePipe(&hRead, &hWrite, &sa, 0)) return run;
-    ::SetHandleInformation(hRead, HANDLE_FLAG_INHERIT, 0);
-    STARTUPINFOA si = {};
-    si.cb = sizeof(si);
-    si.dwFlags = STARTF_USESTDHANDLES;
-    si.hStdOutput = hWrite;
-    si.hStdError = hWrite;
-    PROCESS_INFORMATION pi = {};
-    const BOOL bStarted =
-        ::CreateProcessA(program.c_str(), &commandLine[0], NULL, NULL, TRUE, 0, NULL, NULL, &si, &pi);
-    ::CloseHandle(hWrite);
-    if (bStarted) {
-        run.bEnded = ::WaitForSingleObject(pi.hProcess, kHangGuard) == WAIT_OBJECT_0;
-        if (!run.bEnded) ::TerminateProcess(pi.hProcess, 1);
-        ::WaitForSingleObject(pi.hProcess, INFINITE);
-        ::GetExitCodeProcess(pi.hProcess, &run.dwExitCode);
-        char buffer[512];
-        DWORD dwRead = 0;
-        while (::ReadFile(hRead, buffer, sizeof(buffer), &dwRead, NULL) && dwRead > 0) run.output.append(buffer, dwRead);
-        ::CloseHandle(pi.hThread);
-        ::CloseHandle(pi.hProcess);
-    }
-    ::CloseHandle(hRead);
-    return run;
-}
-
 }  // namespace
 
 TEST(PaintBench, AFileItCannotLoadEndsItWithOneLineNamingTheFile) {
@@ -76,7 +37,7 @@ TEST(PaintBench, AFileItCannotLoadEndsItWithOneLineNamingTheFile) {
         {"text", folder.Write("notes.txt", std::vector<BYTE>(4096, 'a')), "Is NOT PE file"},
     };
     for (const Case& c : cases) {
-        const BenchRun run = RunBench(c.path);
+        const CapturedRun run = RunCaptured(BenchPath(), "\"" + c.path + "\"", kHangGuard);
         ASSERT_TRUE(run.bEnded) << c.pszWhat << ": still running after " << kHangGuard << " ms";
         EXPECT_NE(run.dwExitCode, 0u) << c.pszWhat;
         EXPECT_EQ(run.output, std::string(c.pszMessage) + " [" + c.path + "].\r\n") << c.pszWhat;

@@ -2,9 +2,13 @@
 
 #include <string>
 
+#include "CapturedRun.h"
 #include "Framework.h"
 
 namespace {
+
+// Far beyond what the probe takes to report: only a probe that hangs meets it.
+constexpr DWORD kProbeTimeout = 60000;
 
 // Runs the probe program next to this one with the arguments, and returns
 // what it wrote; its exit code goes to exitCode.
@@ -13,35 +17,10 @@ std::string RunProbe(const std::string& arguments, DWORD& exitCode) {
     ::GetModuleFileNameA(NULL, szPath, MAX_PATH);
     std::string probe(szPath);
     probe = probe.substr(0, probe.find_last_of("\\/") + 1) + "framework_cmdline_probe.exe";
-    std::string commandLine = "\"" + probe + "\"" + (arguments.empty() ? "" : " " + arguments);
-
-    SECURITY_ATTRIBUTES sa = {sizeof(sa), NULL, TRUE};
-    HANDLE hRead = NULL, hWrite = NULL;
-    if (!::CreatePipe(&hRead, &hWrite, &sa, 0)) return "no pipe";
-    ::SetHandleInformation(hRead, HANDLE_FLAG_INHERIT, 0);
-    STARTUPINFOA si = {};
-    si.cb = sizeof(si);
-    si.dwFlags = STARTF_USESTDHANDLES;
-    si.hStdOutput = hWrite;
-    si.hStdError = hWrite;
-    si.hStdInput = NULL;
-    PROCESS_INFORMATION pi = {};
-    const BOOL bStarted = ::CreateProcessA(probe.c_str(), &commandLine[0], NULL, NULL, TRUE, 0, NULL, NULL, &si, &pi);
-    ::CloseHandle(hWrite);
-    std::string output;
-    if (bStarted) {
-        char buffer[512];
-        DWORD dwRead = 0;
-        while (::ReadFile(hRead, buffer, sizeof(buffer), &dwRead, NULL) && dwRead > 0) output.append(buffer, dwRead);
-        ::WaitForSingleObject(pi.hProcess, INFINITE);
-        ::GetExitCodeProcess(pi.hProcess, &exitCode);
-        ::CloseHandle(pi.hThread);
-        ::CloseHandle(pi.hProcess);
-    } else {
-        output = "not started";
-    }
-    ::CloseHandle(hRead);
-    return output;
+    const CapturedRun run = RunCaptured(probe, arguments, kProbeTimeout);
+    if (!run.bStarted) return "not started";
+    exitCode = run.dwExitCode;
+    return run.bEnded ? run.output : "still running";
 }
 
 }  // namespace
