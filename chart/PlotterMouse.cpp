@@ -226,13 +226,17 @@ void CPlotter::NarrowTo(float& lo, float& hi, float newLo, float newHi) {
 // label's decimals, all of it selected so that what the user types replaces
 // it. An editor already shown elsewhere is moved and refilled; what was typed
 // there is dropped.
+// The selection is made once the editor has its place: selecting scrolls the
+// text to bring the selection's end into view, and done while the editor is
+// still one pixel wide (its size from creation, on the first opening) it
+// scrolls the whole text out of view, where resizing leaves it.
 void CPlotter::BeginEdit(const RECT& box, float value, UINT decimals) {
     const int nDecimals = static_cast<int>(std::min(decimals, kMaxDecimals));
     CString text;
     text.Format("%0.*f", nDecimals, static_cast<double>(value));
     m_edit.SetWindowText(text);
-    m_edit.SetSel(0, -1);
     m_edit.MoveWindow(box.left, box.top, box.right - box.left, box.bottom - box.top, TRUE);
+    m_edit.SetSel(0, -1);
     m_edit.ShowWindow(SW_SHOWNORMAL);
     m_edit.SetFocus();
 }

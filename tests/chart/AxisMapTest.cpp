@@ -18,6 +18,29 @@ TEST(AxisMap, MapsDataValuesByTruncationTowardZero) {
     EXPECT_EQ(CAxisMap(10.0f, 0.0f, 400).Offset(2.5f), 300.0) << "an inverted range mirrors";
 }
 
+// Offsets whose fraction is one half or more, and values where a scale
+// worked out in 32 bits would land on the next pixel or the one before.
+TEST(AxisMap, TruncatesLargeFractionsAndScalesInDoublePrecision) {
+    const struct {
+        float fMin, fMax;
+        int nPixels;
+        float fValue;
+        double dOffset;
+        const char* pszWhy;
+    } cases[] = {
+        {0.0f, 10.0f, 29, 1.0f, 2.0, "2.9 truncated"},
+        {0.0f, 10.0f, 29, -1.0f, -2.0, "-2.9 truncated toward zero"},
+        // 0.9 as a float lies below 0.9: 299.99999; a 32-bit scale gives 300.
+        {0.0f, 3.0f, 1000, 0.9f, 299.0, "just below a pixel"},
+        // Exactly 250; a 32-bit scale, a hair below 400 / 6, gives 249.99999.
+        {0.0f, 6.0f, 400, 3.75f, 250.0, "on a pixel"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(CAxisMap(c.fMin, c.fMax, c.nPixels).Offset(c.fValue), c.dOffset)
+            << c.pszWhy << ": " << c.fValue << " in " << c.fMin << " to " << c.fMax << " on " << c.nPixels;
+    }
+}
+
 TEST(AxisMap, DegenerateRangesAndValuesMapOntoTheMinEdge) {
     const float inf = std::numeric_limits<float>::infinity();
     const float nan = std::numeric_limits<float>::quiet_NaN();

@@ -9,6 +9,7 @@ LRESULT COwnerWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         const NMHDR* pHeader = reinterpret_cast<const NMHDR*>(lParam);
         m_notices.push_back({pHeader->hwndFrom, pHeader->idFrom, pHeader->code, wParam,
                              m_pChart ? ViewOf(*m_pChart) : ChartView{}});
+        if (m_onNotice) m_onNotice();
     }
     return CWnd::WindowProc(message, wParam, lParam);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <vector>
 
 #include "Plotter.h"
@@ -53,6 +54,8 @@ public:
     std::vector<Notice> m_notices;
     std::vector<Call> m_calls;
     const CTestPlotter* m_pChart = NULL;
+    // What the owner does on each notification, once it has recorded it.
+    std::function<void()> m_onNotice;
 
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;

@@ -109,6 +109,24 @@ TEST_F(FrameDrawing, GridLabelsAndFrameStandWhereTheLayoutPutsThem) {
     EXPECT_EQ(canvas.Pixel(8, 8), kBack) << "the background fills the margin too";
 }
 
+// A plot height whose 32-bit step puts the top grid line a pixel above the
+// plot's top: the frame's top edge goes with the line.
+TEST_F(FrameDrawing, TheFrameTopFollowsATopGridLineThatTruncationMoved) {
+    const SIZE label = NinesExtent(labelFont, 4);
+    RECT rc = kClient;
+    FrameLayout l{};
+    for (rc.bottom = 300; rc.bottom <= kClient.bottom; ++rc.bottom) {
+        l = LayoutFrame(FrameMetrics{rc, kFontHeight, label, 16, 10, 0, 11});
+        if (l.yTicks.At(10) != l.rcPlot.top) break;
+    }
+    ASSERT_LE(rc.bottom, kClient.bottom) << "no client height here moves the top grid line";
+    const RECT p = chart.DrawFrame(&canvas.DC(), rc, kFontHeight, FALSE);
+    ASSERT_EQ(CRect(p), CRect(l.rcPlot));
+    const int yTop = l.yTicks.At(10);
+    EXPECT_EQ(FirstY(canvas, p.left + 5, 0, p.bottom, kBlack), yTop) << "frame top, client height " << rc.bottom;
+    EXPECT_EQ(canvas.Pixel(p.left, yTop), kBlack) << "the left edge reaches it";
+}
+
 TEST_F(FrameDrawing, TickLabelsReadFromTheMinEndOnward) {
     struct Case {
         float fMin, fMax;
@@ -185,7 +203,9 @@ TEST_F(FrameDrawing, AxisTitlesStandUnderThePlotAndLeftOfTheYLabels) {
 
 TEST_F(FrameDrawing, ReadoutShowsTheCurrentPointAndItsDistanceToTheAnchor) {
     std::vector<PlotPoint> points;
-    for (int i = 0; i < 12; ++i) points.push_back(PlotPoint{static_cast<float>(i), i == 10 ? 2.5f : 1.0f});
+    for (int i = 0; i < 12; ++i) {
+        points.push_back(PlotPoint{static_cast<float>(i), i == 10 ? 2.5f : i == 2 ? 4.0f : 1.0f});
+    }
     struct Case {
         int nSeries, nCurPoint, nAnchor;
         LPCSTR pszText;  // NULL: no read-out
@@ -196,6 +216,11 @@ TEST_F(FrameDrawing, ReadoutShowsTheCurrentPointAndItsDistanceToTheAnchor) {
     const Case cases[] = {
         {1, 10, -1, "X: 10.000   Y: 2.500   [10]", kBack},
         {1, 10, 4, "X: 10.000   Y: 2.500   W: 6.000   H: 1.500   [10]", kBack},
+        // Distances without sign, whichever way the drag went from its anchor:
+        // left and down, right and down, left and up.
+        {1, 4, 10, "X: 4.000   Y: 1.000   W: 6.000   H: 1.500   [4]", kBack},
+        {1, 10, 2, "X: 10.000   Y: 2.500   W: 8.000   H: 1.500   [10]", kBack},
+        {1, 2, 10, "X: 2.000   Y: 4.000   W: 8.000   H: 1.500   [2]", kBack},
         {1, 10, 12, "X: 10.000   Y: 2.500   [10]", kBack},  // an anchor right of the last point
         {1, 10, -5, "X: 10.000   Y: 2.500   [10]", kBack},
         {2, 10, -1, "X: 10.000   Y: 2.500   [10]", crWindow},  // the legend left the window colour

@@ -133,6 +133,45 @@ TEST_F(ChartPaint, TypingIntoTheOpenedEditorReplacesTheValue) {
     EXPECT_EQ(chart.m_fXMax, 128.0f);
 }
 
+// What the opened editor shows of its client area once it has painted, its
+// caret hidden: the caret blinks, and would make two readings differ.
+void ReadEditor(const CWnd& edit, CCanvas& canvas) {
+    ::UpdateWindow(edit.m_hWnd);
+    ::HideCaret(edit.m_hWnd);
+    canvas.CopyWindow(edit.m_hWnd);
+    ::ShowCaret(edit.m_hWnd);
+}
+
+// The first opening after the chart's creation shows what every later one
+// shows of the same value: the value, right-aligned and selected.
+TEST_F(ChartPaint, TheEditorShowsItsValueSelectedOnItsFirstOpening) {
+    Show(CRect(0, 0, 640, 400));
+    chart.m_nXDecimals = 1;
+    const POINT label = Centre(chart.m_rcXMaxLabel);
+    // Above the plot, in no label box.
+    const POINT elsewhere{Centre(chart.m_rcPlot).x, chart.m_rcPlot.top / 2};
+    UserClick(chart, label);
+    ASSERT_TRUE(PumpUntil([&] { return chart.m_edit.IsWindowVisible() != FALSE; })) << "the first opening";
+    CRect rcEdit;
+    chart.m_edit.GetClientRect(&rcEdit);
+    CCanvas first(rcEdit.Width(), rcEdit.Height());
+    ReadEditor(chart.m_edit, first);
+
+    UserClick(chart, elsewhere);
+    ASSERT_TRUE(PumpUntil([&] { return chart.m_edit.IsWindowVisible() == FALSE; })) << "the commit";
+    ASSERT_EQ(chart.m_fXMax, 256.0f) << "the value committed as it was";
+    UserClick(chart, label);
+    ASSERT_TRUE(PumpUntil([&] { return chart.m_edit.IsWindowVisible() != FALSE; })) << "the later opening";
+    CCanvas later(rcEdit.Width(), rcEdit.Height());
+    ReadEditor(chart.m_edit, later);
+
+    const COLORREF crSelected = ::GetSysColor(COLOR_HIGHLIGHT);
+    const int nSelected = later.Count(rcEdit, crSelected);
+    ASSERT_GT(nSelected, 0) << "a later opening shows the value selected";
+    EXPECT_EQ(first.Count(rcEdit, crSelected), nSelected) << "the highlighted area";
+    EXPECT_EQ(first.CountDiffering(later), 0) << "the first opening shows what the later one shows";
+}
+
 namespace {
 
 constexpr COLORREF kOtherBack = RGB(200, 230, 250);

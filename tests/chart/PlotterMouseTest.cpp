@@ -328,6 +328,32 @@ TEST_F(PlotterMouse, ALockedAxisLabelDoesNotOpenTheEditorButCommitsIt) {
     EXPECT_EQ(w.Codes(), std::vector<UINT>{PLN_RANGECHANGED});
 }
 
+// Each end label of a locked axis stays closed, while a label of the other,
+// unlocked axis still opens.
+TEST_F(PlotterMouse, EveryLabelOfALockedAxisLeavesTheEditorClosed) {
+    const struct {
+        const char* what;
+        RECT box;
+        bool bLockX;
+        RECT other;  // a label of the axis left unlocked
+    } cases[] = {
+        {"X min", kXMin, true, kYMin},
+        {"X max", kXMax, true, kYMax},
+        {"Y min", kYMin, false, kXMax},
+        {"Y max", kYMax, false, kXMin},
+    };
+    for (const auto& c : cases) {
+        StartOver();
+        chart.m_bLockX = c.bLockX;
+        chart.m_bLockY = !c.bLockX;
+        ClickAt(Centre(c.box));
+        EXPECT_FALSE(chart.m_edit.IsWindowVisible()) << c.what;
+        ClickAt(Centre(c.other));
+        EXPECT_TRUE(chart.m_edit.IsWindowVisible()) << c.what << ": the other axis";
+        EXPECT_TRUE(SameRect(EditorRect(chart), c.other)) << c.what << ": the other axis";
+    }
+}
+
 TEST_F(PlotterMouse, ACommitStoresTheNumberTypedAndRepaints) {
     const struct {
         const char* text;

@@ -95,6 +95,26 @@ TEST_F(PlotterWindow, TheSeriesListTellsItsParentWhenTheCurrentSeriesIsSet) {
     w.chart.RemoveSeries(0);  // the last one
     EXPECT_EQ(w.Codes(), std::vector<UINT>(2, PLN_SERIESCHANGED));
     EXPECT_EQ(w.chart.m_nCurSeries, -1);
+
+    AddFlat(w.chart);
+    AddFlat(w.chart);
+    w.chart.m_nCurSeries = 0;
+    w.owner.m_notices.clear();
+    w.chart.RemoveSeries(0);  // the index stays 0, now on another series
+    EXPECT_EQ(w.Codes(), std::vector<UINT>{PLN_SERIESCHANGED}) << "the current series removed, the index kept";
+    EXPECT_EQ(w.chart.m_nCurSeries, 0);
+}
+
+// The parent's handler runs inside AddSeries, which returns the current
+// series as the handler left it.
+TEST_F(PlotterWindow, AddingReturnsTheCurrentSeriesThatTheParentLeft) {
+    AddFlat(w.chart);
+    const std::vector<PlotPoint> points(4, PlotPoint{1.0f, 1.0f});
+    EXPECT_EQ(w.chart.AddSeries("second", kRed, 0, points.data(), 4), 1) << "the new series";
+    w.owner.m_onNotice = [&] { w.chart.SelectFirstSeries(); };
+    EXPECT_EQ(w.chart.AddSeries("third", kRed, 0, points.data(), 4), 0) << "the parent chose series 0";
+    EXPECT_EQ(w.chart.m_nCurSeries, 0);
+    EXPECT_EQ(w.chart.GetSeriesCount(), 3);
 }
 
 TEST_F(PlotterWindow, RangeSettersNotifyAndRepaintOnlyWhenTheyStore) {
