@@ -30,6 +30,13 @@ TEST(CString, KeepsItsOwnCopyOfWhatItIsGiven) {
     CString copy(constructed);
     constructed += " more";
     EXPECT_STREQ(copy, "first");
+
+    // A pointer into the string's own text: its tail, or the whole of it.
+    CString self("C:\\dir\\a.exe");
+    self = static_cast<LPCSTR>(self) + 7;
+    EXPECT_STREQ(self, "a.exe");
+    self = static_cast<LPCSTR>(self);
+    EXPECT_STREQ(self, "a.exe");
 }
 
 TEST(CString, FormatWritesPrintfStyleText) {

@@ -56,8 +56,9 @@ protected:
     }
     BOOL OnInitDialog() override {
         CDialog::OnInitDialog();
-        m_shownAtInit[0] = GetDlgItem(IDC_FIRST)->SendMessage(BM_GETCHECK);
-        m_shownAtInit[1] = GetDlgItem(IDC_SECOND)->SendMessage(BM_GETCHECK);
+        // Through the dialog, so that a template without a box reads 0 for it.
+        m_shownAtInit[0] = ::SendDlgItemMessageA(m_hWnd, IDC_FIRST, BM_GETCHECK, 0, 0);
+        m_shownAtInit[1] = ::SendDlgItemMessageA(m_hWnd, IDC_SECOND, BM_GETCHECK, 0, 0);
         return m_script(*this);
     }
     void OnSecond() {
@@ -108,6 +109,23 @@ TEST_F(Dialog, EnterEndsItAsOkWithTheBoxesReadBack) {
     EXPECT_EQ(g_log, Log{"second clicked"}) << "the click reached its handler by id";
     EXPECT_EQ(dlg.m_bCheck[0], TRUE);
     EXPECT_EQ(dlg.m_bCheck[1], TRUE) << "OK read the box that the click ticked";
+}
+
+TEST_F(Dialog, AVariableWhoseBoxIsMissingIsLeftAloneBothWays) {
+    // The menu probe's template has box "01" only.
+    CProbeDialog dlg(
+        [](CProbeDialog& d) {
+            d.Post(IDC_FIRST, BM_CLICK);
+            d.PostKey(IDC_FIRST, VK_RETURN);
+            return TRUE;
+        },
+        IDD_MENU_PROBE);
+    dlg.m_bCheck[0] = FALSE;
+    dlg.m_bCheck[1] = TRUE;
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(dlg.m_shownAtInit[0], BST_UNCHECKED);
+    EXPECT_EQ(dlg.m_bCheck[0], TRUE) << "the box that is there was read back";
+    EXPECT_EQ(dlg.m_bCheck[1], TRUE) << "the missing one's variable kept its value";
 }
 
 TEST_F(Dialog, EscapeAndCloseEndItAsCancelWithoutReadingTheBoxes) {

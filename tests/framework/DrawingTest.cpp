@@ -107,10 +107,11 @@ TEST(Drawing, LineToDrawsUpToButNotIncludingTheEndPoint) {
     EXPECT_EQ(canvas.Pixel(4, 5), kWhite);
 
     // The end point becomes the current position: the next line starts on it.
-    EXPECT_EQ(dc.MoveTo(15, 5), CPoint(15, 5));
     dc.LineTo(15, 10);
     EXPECT_EQ(canvas.Pixel(15, 5), kBlack);
     EXPECT_EQ(canvas.Pixel(15, 10), kWhite);
+    // MoveTo gives back the position it leaves: the last line's end point.
+    EXPECT_EQ(dc.MoveTo(30, 30), CPoint(15, 10));
     dc.SelectObject(pOldPen);
 }
 
@@ -191,6 +192,12 @@ TEST(Drawing, MemoryContextWithAShiftedOriginCopiesToTheSamePlaceByBitBlt) {
     CPoint back(0, 0);
     mem.DPtoLP(&back);
     EXPECT_EQ(back, area.TopLeft());
+    // A rectangle converts both its corners.
+    CRect onBuffer(area);
+    mem.LPtoDP(&onBuffer);
+    EXPECT_EQ(onBuffer, CRect(0, 0, area.Width(), area.Height()));
+    mem.DPtoLP(&onBuffer);
+    EXPECT_EQ(onBuffer, area);
 
     mem.FillSolidRect(&area, kGreen);
     mem.FillSolidRect(area.left + 5, area.top + 5, 10, 10, kRed);

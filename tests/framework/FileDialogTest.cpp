@@ -14,6 +14,7 @@ struct SeenOpenDialog {
     HWND hWndOwner = NULL;
     LRESULT nFilterChoices = 0;
     std::string firstChoice;
+    std::string okButton;
 };
 SeenOpenDialog g_seen;
 const char kTitle[] = "open probe";
@@ -29,6 +30,9 @@ void CALLBACK LookForOpenDialog(HWND, UINT, UINT_PTR idEvent, DWORD) {
     char szChoice[64] = "";
     ::SendMessageA(hTypes, CB_GETLBTEXT, 0, reinterpret_cast<LPARAM>(szChoice));
     g_seen.firstChoice = szChoice;
+    char szOk[32] = "";
+    ::GetDlgItemTextA(hDlg, IDOK, szOk, sizeof(szOk));
+    g_seen.okButton = szOk;
     if (g_seen.fileToChoose.IsEmpty()) {
         ::PostMessageA(hDlg, WM_COMMAND, IDCANCEL, 0);
         return;
@@ -67,6 +71,7 @@ TEST(FileDialog, OffersTheFilterChoicesAndGivesTheChosenPath) {
     ASSERT_EQ(RunOpenDialog(dlg, path), IDOK);
     ASSERT_TRUE(g_seen.bFound);
     EXPECT_EQ(g_seen.hWndOwner, main.Handle()) << "without a parent the main window owns it";
+    EXPECT_EQ(g_seen.okButton, "&Open") << "an Open dialog, not a Save one";
     EXPECT_EQ(g_seen.nFilterChoices, 3);
     EXPECT_EQ(g_seen.firstChoice, "EXE  (*.exe)");
     EXPECT_EQ(lstrcmpiA(dlg.GetPathName(), path), 0) << static_cast<LPCSTR>(dlg.GetPathName());
@@ -82,6 +87,9 @@ TEST(FileDialog, CancelGivesIdCancelAndNoPath) {
 
 TEST(FileDialog, FilterListEndsInTwoNulsEvenWithoutTheClosingBars) {
     CFileDialog dlg(TRUE, NULL, NULL, kFlags, "EXE  (*.exe)|*.exe", NULL);
+    // Read no further than the list's own end: the second NUL. A list that
+    // lacks it runs on into its block's spare bytes, which this program's
+    // operator new fills with something other than NUL (FilledHeap.cpp).
     const char* pList = dlg.m_ofn.lpstrFilter;
     const std::string expected("EXE  (*.exe)\0*.exe\0\0", 20);
     EXPECT_EQ(std::string(pList, expected.size()), expected);

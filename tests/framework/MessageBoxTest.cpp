@@ -1,8 +1,33 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "TestWindows.h"
 
 namespace {
+
+// The texts of the box's buttons, in their order, joined by "|".
+std::string ButtonTexts(HWND hBox) {
+    std::string texts;
+    for (HWND h = ::GetWindow(hBox, GW_CHILD); h != NULL; h = ::GetWindow(h, GW_HWNDNEXT)) {
+        char szClass[32] = "", szText[64] = "";
+        ::GetClassNameA(h, szClass, sizeof(szClass));
+        if (lstrcmpiA(szClass, "Button") != 0 || !::IsWindowVisible(h)) continue;
+        ::GetWindowTextA(h, szText, sizeof(szText));
+        texts += (texts.empty() ? "" : "|") + std::string(szText);
+    }
+    return texts;
+}
+
+// The icon the box shows, or NULL when it shows none.
+HICON ShownIcon(HWND hBox) {
+    for (HWND h = ::GetWindow(hBox, GW_CHILD); h != NULL; h = ::GetWindow(h, GW_HWNDNEXT)) {
+        const LONG lStyle = ::GetWindowLongA(h, GWL_STYLE);
+        if ((lStyle & SS_TYPEMASK) == SS_ICON && ::IsWindowVisible(h))
+            return reinterpret_cast<HICON>(::SendMessageA(h, STM_GETICON, 0, 0));
+    }
+    return NULL;
+}
 
 // What the test saw of a box while it was shown; filled by a timer that runs
 // inside the box's own modal loop and then dismisses the box with a command.
@@ -13,6 +38,8 @@ struct SeenBox {
     CString text;
     HWND hWndOwner = NULL;
     BOOL bOwnerEnabled = TRUE;
+    std::string buttons;
+    HICON hIcon = NULL;
 };
 SeenBox g_seen;
 
@@ -24,6 +51,8 @@ void CALLBACK LookForBox(HWND, UINT, UINT_PTR idEvent, DWORD) {
     g_seen.text = FirstStaticText(hBox);
     g_seen.hWndOwner = ::GetWindow(hBox, GW_OWNER);
     g_seen.bOwnerEnabled = g_seen.hWndOwner != NULL && ::IsWindowEnabled(g_seen.hWndOwner);
+    g_seen.buttons = ButtonTexts(hBox);
+    g_seen.hIcon = ShownIcon(hBox);
     ::PostMessageA(hBox, WM_COMMAND, g_seen.nDismissWith, 0);
 }
 
@@ -46,6 +75,8 @@ TEST(ModalBox, AfxMessageBoxIsOwnedByTheMainWindowAndCaptionedWithTheAppName) {
     EXPECT_EQ(AfxMessageBox("Cannot Start Print Job."), IDOK);
     ASSERT_TRUE(g_seen.bFound);
     EXPECT_STREQ(g_seen.text, "Cannot Start Print Job.");
+    EXPECT_EQ(g_seen.buttons, "OK");
+    EXPECT_EQ(g_seen.hIcon, nullptr);
     EXPECT_EQ(g_seen.hWndOwner, main.Handle());
     EXPECT_FALSE(g_seen.bOwnerEnabled) << "the owner is disabled while the box is shown";
     EXPECT_TRUE(::IsWindowEnabled(main.Handle())) << "and enabled again afterwards";
@@ -61,9 +92,13 @@ TEST(ModalBox, WindowMessageBoxTakesItsCaptionAndReturnsTheChoice) {
     EXPECT_EQ(owner.Wnd()->MessageBox(text, "Error !", MB_ICONERROR | MB_OKCANCEL), IDCANCEL);
     ASSERT_TRUE(g_seen.bFound);
     EXPECT_STREQ(g_seen.text, "Is NOT PE file [C:\\notes.txt].");
+    EXPECT_EQ(g_seen.buttons, "OK|Cancel") << "the box has the buttons of its type";
+    EXPECT_EQ(g_seen.hIcon, ::LoadIconA(NULL, IDI_ERROR)) << "and its icon";
     EXPECT_EQ(g_seen.hWndOwner, owner.Handle());
 
     ExpectBox("window box probe", IDOK);
     EXPECT_EQ(owner.Wnd()->MessageBox("no caption given"), IDOK);
     EXPECT_TRUE(g_seen.bFound) << "a NULL caption is the application's name";
+    EXPECT_EQ(g_seen.buttons, "OK") << "the default type: OK alone, without an icon";
+    EXPECT_EQ(g_seen.hIcon, nullptr);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -154,6 +155,14 @@ TEST_F(MessageMap, EachMouseEntryReachesItsOwnHandler) {
     EXPECT_EQ(::GetClassLongPtrA(m_probe.m_hWnd, GCL_STYLE) & CS_DBLCLKS, 0u);
 }
 
+TEST_F(MessageMap, PointerOverAWindowOfTheDefaultClassIsTheArrow) {
+    // The pointer comes in with another shape; as it moves over the window the
+    // system asks the window for its own (WM_SETCURSOR, left to the default handling).
+    ::SetCursor(::LoadCursorA(NULL, reinterpret_cast<LPCSTR>(IDC_CROSS)));
+    m_probe.SendMessage(WM_SETCURSOR, reinterpret_cast<WPARAM>(m_probe.m_hWnd), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+    EXPECT_EQ(::GetCursor(), ::LoadCursorA(NULL, reinterpret_cast<LPCSTR>(IDC_ARROW)));
+}
+
 TEST_F(MessageMap, ClickedRoutesByControlIdAndNotificationCode) {
     const HWND hButton = ::CreateWindowExA(0, "BUTTON", "go", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 0, 0, 40, 20,
                                            m_probe.m_hWnd, reinterpret_cast<HMENU>(kButtonId), NULL, NULL);
@@ -254,12 +263,16 @@ class CPaintProbe : public CWnd {
 public:
     CRect m_rcPainted{-1, -1, -1, -1};
     int m_nPaints = 0;
+    HDC m_hPaintDC = NULL;
+    HWND m_hWndOfPaintDC = NULL;  // the window the context drew on while painting
 
 protected:
     void OnPaint() {
         CPaintDC dc(this);
         ++m_nPaints;
         m_rcPainted = dc.m_ps.rcPaint;
+        m_hPaintDC = dc.m_hDC;
+        m_hWndOfPaintDC = ::WindowFromDC(dc.m_hDC);
         CRect client;
         GetClientRect(&client);
         dc.FillSolidRect(&client, RGB(200, 30, 60));
@@ -287,7 +300,11 @@ TEST(Window, PaintContextPaintsTheWindowAndEndsThePaint) {
     ::UpdateWindow(probe.m_hWnd);
     EXPECT_EQ(probe.m_nPaints, nPaintsBefore + 1);
     EXPECT_EQ(probe.m_rcPainted, part) << "the paint covers what was invalidated";
-    EXPECT_FALSE(::GetUpdateRect(probe.m_hWnd, NULL, FALSE)) << "EndPaint validated it";
+    EXPECT_FALSE(::GetUpdateRect(probe.m_hWnd, NULL, FALSE)) << "nothing is left to paint again";
+    // BeginPaint already validates the window; what only EndPaint does is
+    // give the window's context back.
+    EXPECT_EQ(probe.m_hWndOfPaintDC, probe.m_hWnd) << "while painting, the context is the window's";
+    EXPECT_EQ(::WindowFromDC(probe.m_hPaintDC), nullptr) << "EndPaint released the paint's context";
 
     probe.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
     EXPECT_EQ(WindowPixel(probe.m_hWnd, 50, 30), RGB(200, 30, 60)) << "the window shows what the paint drew";
@@ -306,4 +323,69 @@ TEST(Window, DerivedMapComesFirstAndTheBaseMapTakesTheRest) {
     EXPECT_TRUE(app.OnCmdMsg(ID_HELP, 0));
     EXPECT_FALSE(app.OnCmdMsg(ID_HELP, BN_SETFOCUS)) << "a command entry takes only code 0";
     EXPECT_FALSE(app.OnCmdMsg(kButtonId, 0));
+}
+
+namespace {
+
+// A borrowed wrapper of a made-up handle kind that keeps a list of the
+// handles whose wrapper still exists, so that a test sees when the framework
+// purges one (the real wrappers give no sign of it).
+class CCountedWrapper {
+public:
+    using Handles = std::set<int>;
+    static Handles& Live() {
+        static Handles s_live;
+        return s_live;
+    }
+    ~CCountedWrapper() { Live().erase(m_h); }
+    void AttachTemporary(int h) {
+        m_h = h;
+        Live().insert(h);
+    }
+    void DetachTemporary() {}
+
+private:
+    int m_h = 0;
+};
+
+using CCountedWrappers = zlv::CTempMap<CCountedWrapper, int>;
+
+constexpr UINT kOuterId = 2001, kInnerId = 2002;
+
+// Makes a wrapper in a handler, and another in a message that handler sends.
+class CNestingProbe : public CWnd {
+public:
+    CCountedWrapper::Handles m_liveAfterNested;
+
+protected:
+    void OnOuter() {
+        CCountedWrappers::Get(2);
+        SendMessage(WM_COMMAND, kInnerId);
+        m_liveAfterNested = CCountedWrapper::Live();
+    }
+    void OnInner() { CCountedWrappers::Get(3); }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CNestingProbe, CWnd)
+    ON_COMMAND(kOuterId, OnOuter)
+    ON_COMMAND(kInnerId, OnInner)
+END_MESSAGE_MAP()
+
+}  // namespace
+
+TEST(TemporaryWrappers, LiveUntilTheOutermostHandlerReturnsOrTheProgramEnds) {
+    CHostWindow host("temporary wrapper host");
+    CNestingProbe probe;
+    ASSERT_TRUE(probe.Create(NULL, "nesting", WS_VISIBLE, CRect(0, 0, 50, 50), host.Wnd(), 5));
+    using Handles = CCountedWrapper::Handles;
+    CCountedWrappers::Get(1);  // outside any message
+    ASSERT_EQ(CCountedWrapper::Live(), Handles{1});
+
+    probe.SendMessage(WM_COMMAND, kOuterId);
+    EXPECT_EQ(probe.m_liveAfterNested, (Handles{1, 2, 3})) << "the end of a nested message purges nothing";
+    EXPECT_EQ(CCountedWrapper::Live(), Handles{1}) << "the outermost handler's end purges what the messages made";
+
+    probe.SendMessage(WM_COMMAND, kOuterId);
+    EXPECT_EQ(CCountedWrapper::Live(), Handles{1}) << "one made outside any message outlives the later messages";
 }

@@ -79,4 +79,14 @@ TEST(PrintDialog, OkHandsThePrinterContextToTheCaller) {
     dc.Attach(hDC);
     EXPECT_GT(dc.GetDeviceCaps(HORZRES), 0);
     EXPECT_GT(dc.GetDeviceCaps(VERTRES), 0);
+
+    // A job of one page, as the chart prints: the page's end leaves the
+    // document to its own end.
+    DOCINFOA info = {};
+    info.cbSize = sizeof(info);
+    info.lpszDocName = "framework print probe";
+    ASSERT_GT(dc.StartDoc(&info), 0);
+    EXPECT_GT(dc.StartPage(), 0);
+    EXPECT_GT(dc.EndPage(), 0);
+    EXPECT_GT(dc.EndDoc(), 0) << "the document was still open";
 }
