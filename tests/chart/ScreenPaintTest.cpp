@@ -65,8 +65,8 @@ std::vector<std::vector<PlotPoint>> OneColumnCurves() {
 }
 
 // The polyline's last pixel column with five points, the last two at the
-// heights of the two before them: the bottom row of the column is painted
-// only by the segment that leaves the first point there.
+// heights of the two before them: the column's top pixel is painted only by
+// the segment that leaves the first of the two points up there.
 std::vector<std::vector<PlotPoint>> LastColumnOfFiveCurves() {
     return {{{50.0f, 5.0f},
              {100.0f, 5.0f},
