@@ -11,6 +11,14 @@ UINT RunEnd(const POINT* pixels, UINT count, UINT first) {
     return last;
 }
 
+// The clip that GDI makes of a rectangle: its corners swapped where the left
+// lies right of the right or the top below the bottom, as the chart's plot
+// does in a window too short for its frame.
+RECT InOrder(const RECT& rc) {
+    return RECT{std::min(rc.left, rc.right), std::min(rc.top, rc.bottom), std::max(rc.left, rc.right),
+                std::max(rc.top, rc.bottom)};
+}
+
 // The four places beyond the clip's edges; right and bottom edges lie outside it.
 bool LeftOf(const POINT& p, const RECT& clip) { return p.x < clip.left; }
 bool RightOf(const POINT& p, const RECT& clip) { return p.x >= clip.right; }
@@ -57,7 +65,8 @@ UINT ReduceByColumns(const POINT* pixels, UINT count, POINT* path) {
 }
 
 // Points are only ever moved towards the front, over points already read.
-UINT DropHiddenRuns(POINT* path, UINT count, const RECT& clip) {
+UINT DropHiddenRuns(POINT* path, UINT count, const RECT& rect) {
+    const RECT clip = InOrder(rect);
     UINT nKept = 0;
     for (UINT i = 0; i < count;) {
         path[nKept++] = path[i];

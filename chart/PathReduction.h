@@ -22,5 +22,8 @@ UINT ReduceByColumns(const POINT* pixels, UINT count, POINT* path);
 // Drops, in place, the inner points of each run of consecutive points that
 // all lie beyond one and the same edge of the clip (left of it, right of it,
 // above or below it): every segment among them, and the one segment that
-// replaces them, lies beyond that edge and paints nothing. Returns the length.
-UINT DropHiddenRuns(POINT* path, UINT count, const RECT& clip);
+// replaces them, lies beyond that edge and paints nothing. The clip is the
+// rectangle put in order, as IntersectClipRect makes it: a plot whose top
+// lies below its bottom still shows the curves between the two. Returns the
+// length.
+UINT DropHiddenRuns(POINT* path, UINT count, const RECT& rect);

@@ -54,6 +54,8 @@ void CPlotter::PaintCurves(CDC* pDC, const PlotPictureKey& key) {
     if (bKeep && !AnySeriesDirty() && m_picture.Restore(pDC, key)) return;
     for (CSeries& series : m_series) {
         RemapIfDirty(series, m_rcPlot);
+        // No remap, no flag changed: the path is only cut again from the cache.
+        series.UpdatePathIfMoved(m_rcPlot);
         DrawCurve(pDC, series, m_rcPlot, false);
     }
     if (bKeep)

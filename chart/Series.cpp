@@ -122,12 +122,19 @@ void CSeries::FreeBuffers() {
     m_pPixels = NULL;
     m_pPath.reset();
     m_nPathCount = 0;
+    m_rcPath = RECT{0, 0, 0, 0};
     m_nMapping = 0;
 }
 
+// The path is exact, pixel for pixel, for one polyline through the cache as
+// it stands now, drawn in device units with a solid pen one pixel wide and
+// clipped to rcPlot (put in order, as the clip puts it) or to any clip inside
+// it. Another cache or another plot rectangle needs another path: the remap
+// and a screen paint on a moved plot rebuild it.
 // The path's buffer is allocated at the first remap, as long as the cache:
 // a reduced path is never longer than the points it comes from.
 void CSeries::UpdatePath(const RECT& rcPlot) {
+    m_rcPath = rcPlot;
     if (m_nStyle != 0 || m_nCount == 0) {
         m_pPath.reset();
         m_nPathCount = 0;
@@ -140,4 +147,8 @@ void CSeries::UpdatePath(const RECT& rcPlot) {
     }
     m_nPathCount = ReduceByColumns(m_pPixels, m_nCount, m_pPath.get());
     m_nPathCount = DropHiddenRuns(m_pPath.get(), m_nPathCount, rcPlot);
+}
+
+void CSeries::UpdatePathIfMoved(const RECT& rcPlot) {
+    if (!::EqualRect(&m_rcPath, &rcPlot)) UpdatePath(rcPlot);
 }

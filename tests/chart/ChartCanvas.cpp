@@ -17,6 +17,14 @@ void DrawEveryPoint(CDrawingPlotter& chart, CDC& dc, const RECT& rcClient, int n
 void CopyChartState(const CPlotter& from, CPlotter& to) {
     to.RemoveAllSeries();
     for (const CSeries& s : from.m_series) to.AddSeries(s.m_strName, s.m_crColour, s.m_nStyle, s.m_pPoints, s.m_nCount);
+    // After every AddSeries: each one may mark all the caches stale.
+    for (size_t i = 0; i < from.m_series.size(); ++i) {
+        const CSeries& s = from.m_series[i];
+        CSeries& copy = to.m_series[i];
+        if (copy.m_nCount != s.m_nCount || s.m_pPixels == NULL) continue;
+        std::copy(s.m_pPixels, s.m_pPixels + s.m_nCount, copy.m_pPixels);
+        copy.m_bDirty = s.m_bDirty;
+    }
     to.m_crBack = from.m_crBack;
     to.m_strXTitle = from.m_strXTitle;
     to.m_strYTitle = from.m_strYTitle;

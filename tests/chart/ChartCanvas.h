@@ -13,6 +13,7 @@ public:
     using CPlotter::DrawLockIcons;
     using CPlotter::DrawPlot;
     using CPlotter::DrawSeries;
+    using CPlotter::OnMouseMove;
     using CPlotter::PaintClient;
 
     // Appends a series built from the points, as the chart's own list holds it.
@@ -26,7 +27,9 @@ void DrawEveryPoint(CDrawingPlotter& chart, CDC& dc, const RECT& rcClient, int n
 
 // Gives the chart a copy of another chart's series and of everything its
 // drawing reads: settings, ranges, the current series and point, the hover
-// and gesture state. The copies' pixel caches are mapped at their next drawing.
+// and gesture state. The copies hold the same pixel caches, stale or not, as
+// the screen must show them; a cache still to be mapped is mapped at the
+// copy's next drawing.
 void CopyChartState(const CPlotter& from, CPlotter& to);
 
 // The pixels in which a chart's window, once its pending paints are done,

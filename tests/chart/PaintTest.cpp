@@ -208,6 +208,13 @@ public:
         return POINT{p.left + (p.right - p.left) * nPercent / 100, (p.top + p.bottom) / 2};
     }
 
+    // A move over the plot and the paint it asks for.
+    void MoveAndPaint(int nPercent) {
+        ::UpdateWindow(chart.m_hWnd);
+        Send(WM_MOUSEMOVE, InPlot(nPercent));
+        ::UpdateWindow(chart.m_hWnd);
+    }
+
     int ScreenDiffering() const { return WindowDifferingFromEveryPoint(chart); }
 
     static constexpr int kWidth = 1050;
@@ -240,6 +247,24 @@ TEST_F(ChartScreen, ShowsWhatDrawingEveryPointShowsAfterEachChange) {
          }},
         {"the last series removed", [](ChartScreen& t) { t.chart.RemoveSeries(t.chart.GetSeriesCount() - 1); }},
         {"a middle series removed", [](ChartScreen& t) { t.chart.RemoveSeries(1); }},
+        // The legend widens and narrows with the longest name: the plot moves
+        // with no curve remapped.
+        {"names lengthened, then a move", [](ChartScreen& t) {
+             t.chart.SetSeriesName(0, "words of the first section");
+             t.chart.SetSeriesName(1, "words of the second section");
+             t.MoveAndPaint(30);
+         }},
+        {"names shortened, then a move", [](ChartScreen& t) {
+             t.chart.SetSeriesName(0, "a");
+             t.chart.SetSeriesName(1, "b");
+             t.MoveAndPaint(60);
+         }},
+        {"division counts, then a move", [](ChartScreen& t) {
+             t.chart.SetXTicks(3);
+             t.chart.SetYTicks(7);
+             // They take effect at the next paint, which the move asks for.
+             t.MoveAndPaint(45);
+         }},
         {"X min set", [](ChartScreen& t) { t.chart.SetXMin(1000.0f, false); }},
         {"X max set", [](ChartScreen& t) { t.chart.SetXMax(50000.0f, false); }},
         {"Y min set", [](ChartScreen& t) { t.chart.SetYMin(1.0f, false); }},
@@ -262,6 +287,19 @@ TEST_F(ChartScreen, ShowsWhatDrawingEveryPointShowsAfterEachChange) {
              t.Click(POINT{(box.left + box.right) / 2, (box.top + box.bottom) / 2});
              t.chart.m_edit.SetWindowText("30000");
              t.Click(t.InPlot(50));
+         }},
+        {"down to one series, then a move", [](ChartScreen& t) {
+             t.chart.RemoveSeries(1);
+             t.MoveAndPaint(80);
+         }},
+        {"grown, then a move", [](ChartScreen& t) {
+             t.chart.MoveWindow(0, 0, kWidth, kHeight, TRUE);
+             t.MoveAndPaint(90);
+         }},
+        // The plot's top lies below its bottom; the curves are still drawn.
+        {"too short for its frame, then a move", [](ChartScreen& t) {
+             t.chart.MoveWindow(0, 0, kWidth, 80, TRUE);
+             t.MoveAndPaint(20);
          }},
     };
     for (const Change& change : changes) {

@@ -173,6 +173,22 @@ TEST(Series, AssignmentReplacesTheContents) {
     ExpectBounds(target, 0, 0, 0, 0);
 }
 
+// The screen's path is cut from one pixel cache, which neither copies.
+TEST(Series, NeitherACopyNorAnAssignmentTakesAPath) {
+    const std::vector<PlotPoint> src = {{0.0f, 2.0f}, {1.0f, 8.0f}, {2.0f, 3.0f}};
+    CSeries withPath("path", kRed, 0, src.data(), 3);
+    withPath.UpdatePath(RECT{0, 0, 100, 100});
+    ASSERT_NE(withPath.m_pPath, nullptr);
+    const CSeries copy(withPath);
+    EXPECT_EQ(copy.m_pPath, nullptr);
+    EXPECT_EQ(copy.m_nPathCount, 0u);
+    CSeries target("target", kRed, 0, src.data(), 3);
+    target.UpdatePath(RECT{0, 0, 100, 100});
+    target = CSeries("empty", kRed, 0, NULL, 0);
+    EXPECT_EQ(target.m_pPath, nullptr) << "the empty series would draw the path of the one it replaced";
+    EXPECT_EQ(target.m_nPathCount, 0u);
+}
+
 TEST(Series, AssignmentToItselfKeepsThePoints) {
     const std::vector<PlotPoint> src = {{2.0f, 2.0f}, {7.0f, 1.0f}};
     CSeries s("self", kRed, 0, src.data(), 2);
