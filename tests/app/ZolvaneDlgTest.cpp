@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -299,6 +300,92 @@ TEST_F(ZolvaneDialog, FilesThatCannotBeAnalysedAreReportedAndLeaveTheTitle) {
         EXPECT_EQ(m_boxes.Take(), std::vector<std::string>{"Can't open input file [" + kept + "]."});
     });
     Run(steps);
+}
+
+// Every way into a load that fails shows the failure in an error box: the
+// error icon and one OK button, owned by the window, which cannot be used
+// while the box stands, and under the wait cursor that the load put up.
+TEST_F(ZolvaneDialog, ErrorBoxesHaveTheErrorIconAndOKAndAreOwnedByTheWindowUnderTheWaitCursor) {
+    const HCURSOR hArrow = ::LoadCursorA(NULL, IDC_ARROW);
+    // The load came through the open dialog when the way is "the open command".
+    const auto expectOneBox = [&](CDrivenDlg& d, const std::string& message, const std::string& way) {
+        SCOPED_TRACE(way);
+        std::vector<std::string> seen = {message};
+        if (way == "the open command") seen.insert(seen.begin(), "[Open]");
+        EXPECT_EQ(m_boxes.Take(), seen);
+        const std::vector<SeenErrorBox> boxes = m_boxes.TakeErrorBoxes();
+        ASSERT_EQ(boxes.size(), 1u);
+        const SeenErrorBox& box = boxes.front();
+        EXPECT_EQ(box.message, message);
+        EXPECT_EQ(box.icon, "error");
+        EXPECT_EQ(box.buttons, "OK");
+        EXPECT_EQ(box.hOwner, d.m_hWnd) << "owned by the window";
+        EXPECT_FALSE(box.bOthersEnabled) << "the window is disabled while the box stands";
+        EXPECT_TRUE(::IsWindowEnabled(d.m_hWnd)) << "and enabled again once it has gone";
+        EXPECT_TRUE(box.bWaitCursor) << "the box comes during the load, under its wait cursor";
+        EXPECT_EQ(::GetCursor(), hArrow) << "the load's end gives the cursor back";
+    };
+    const std::string missing = m_folder.Path() + "\\missing.exe";
+    const std::string empty = m_folder.Write("empty.exe", Bytes());
+    const std::string text = m_folder.Write("notes.txt", TextBytes());
+    struct Case {
+        std::string path;
+        std::string message;
+        bool bCanBeChosen;  // the open dialog takes only files that exist
+    } const cases[] = {
+        {missing, "Can't open input file [" + missing + "].", false},
+        {empty, "Can't open input file [" + empty + "].", true},
+        {text, "Is NOT PE file [" + text + "].", true},
+    };
+    char szFolder[MAX_PATH] = "";
+    ::GetCurrentDirectoryA(MAX_PATH, szFolder);  // the open dialog moves it to the chosen file's folder
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        std::vector<Step> steps = {
+            [&](CDrivenDlg& d) { expectOneBox(d, c.message, "the command line"); },
+            [&](CDrivenDlg& d) {
+                ::SetCursor(hArrow);
+                d.Drop({c.path});
+                expectOneBox(d, c.message, "a drop");
+            },
+            [&](CDrivenDlg& d) {
+                ::SetCursor(hArrow);
+                d.SysCommand(IDM_MODE_WORDS);
+                expectOneBox(d, c.message, "the word mode");
+            },
+        };
+        if (c.bCanBeChosen) {
+            steps.push_back([&](CDrivenDlg& d) {
+                ::SetCursor(hArrow);
+                m_boxes.ChooseInOpenDialog(c.path);
+                d.SysCommand(IDM_OPEN);
+                expectOneBox(d, c.message, "the open command");
+            });
+        }
+        ::SetCursor(hArrow);
+        Run(steps, c.path);
+    }
+    ::SetCurrentDirectoryA(szFolder);
+}
+
+// Each file type of the open dialog, chosen in the dialog itself, lists the
+// files of its own kind.
+TEST_F(ZolvaneDialog, OpenDialogFileTypesEachListTheirOwnFiles) {
+    const std::filesystem::path tool = m_folder.Write("types\\tool.exe", Bytes(64));
+    m_folder.Write("types\\library.dll", Bytes(64));
+    m_folder.Write("types\\readme.txt", Bytes(64));
+    const std::string folder = tool.parent_path().string();
+    char szFolder[MAX_PATH] = "";
+    ::GetCurrentDirectoryA(MAX_PATH, szFolder);
+    Run({[&](CDrivenDlg& d) {
+        m_boxes.ListFileTypesInOpenDialog(folder);
+        d.SysCommand(IDM_OPEN);
+        EXPECT_EQ(m_boxes.Take(), std::vector<std::string>{"[Open]"});
+        const std::vector<std::string> types = {"EXE  (*.exe): tool.exe", "DLL  (*.dll): library.dll",
+                                                "ALL  (*.*): library.dll readme.txt tool.exe"};
+        EXPECT_EQ(m_boxes.TakeFileTypes(), types);
+    }});
+    ::SetCurrentDirectoryA(szFolder);
 }
 
 TEST_F(ZolvaneDialog, OpenCommandLoadsTheChosenFileAndCancelKeepsIt) {
