@@ -13,6 +13,8 @@ constexpr int kBoxes = 16;
 constexpr int kClearButton = 1017;  // the one control that is always enabled
 // No question to the program may hang the test, whatever state it is in.
 constexpr UINT kAnswerTimeout = 5000;
+// A menu shows once the program has handled the command that opens it.
+constexpr DWORD kMenuTimeout = 20000;
 
 LRESULT Ask(HWND hWnd, UINT message, WPARAM wParam = 0) {
     DWORD_PTR result = 0;
@@ -103,7 +105,7 @@ bool CRunningProgram::WaitForShownMenu() const {
         return !pSearch->bFound;
     };
     const DWORD dwStart = ::GetTickCount();
-    while (IsRunning() && ::GetTickCount() - dwStart < kAnswerTimeout) {
+    while (IsRunning() && ::GetTickCount() - dwStart < kMenuTimeout) {
         ::EnumWindows(findMenu, reinterpret_cast<LPARAM>(&search));
         if (search.bFound) return true;
         ::Sleep(20);
