@@ -44,6 +44,16 @@ private:
     size_t m_nNext = 0;
 };
 
+// What an "Error !" box showed, read from the box itself while it stood.
+struct SeenErrorBox {
+    std::string message;
+    std::string icon;     // "error", "warning", "information", "question", "none" or "other"
+    std::string buttons;  // the captions of its shown buttons, joined by '|'
+    HWND hOwner;
+    bool bOthersEnabled;  // another shown window of this thread could take input while the box stood
+    bool bWaitCursor;     // the cursor was the wait cursor when the box came up
+};
+
 // Answers the modal windows that this thread shows, from a timer that runs
 // inside their own modal loops, and keeps what it saw: the message of each
 // "Error !" box (dismissed with OK), "[Open]" for the open dialog (given the
@@ -58,9 +68,20 @@ public:
 
     // The file that the next open dialogs choose; empty: they are cancelled.
     void ChooseInOpenDialog(const std::string& path);
+    // Before it answers them, each next open dialog goes to the folder and
+    // shows every file type of its list in turn; what its file list then
+    // holds is kept.
+    void ListFileTypesInOpenDialog(const std::string& folder);
     // What was seen since the last call, in order.
     std::vector<std::string> Take();
+    // The "Error !" boxes seen since the last call, in order.
+    std::vector<SeenErrorBox> TakeErrorBoxes();
+    // One entry per file type of the open dialogs that listed theirs: the
+    // type's text, a colon and the names its file list showed, sorted and
+    // each after a blank.
+    std::vector<std::string> TakeFileTypes();
 
 private:
     UINT_PTR m_nTimer;
+    HHOOK m_hCreationHook;
 };

@@ -40,7 +40,7 @@ struct ProgramRun {
     std::string label;
     std::unique_ptr<CRunningProgram> program;
     Outcome expected;
-    bool bCloseWithEscape = false;
+    CRunningProgram::CloseBy closeBy = CRunningProgram::CloseBy::Message;
 };
 
 // Starts every run at once, then checks each: its boxes, its window, that it
@@ -63,7 +63,7 @@ void CheckRuns(std::vector<ProgramRun>& runs) {
         EXPECT_EQ(program.Title(), run.expected.title) << "the word mode";
     }
     for (ProgramRun& run : runs) {
-        if (run.program->Window() != NULL) run.program->RequestClose(run.bCloseWithEscape);
+        if (run.program->Window() != NULL) run.program->RequestClose(run.closeBy);
     }
     for (ProgramRun& run : runs) {
         SCOPED_TRACE(run.label);
@@ -93,7 +93,7 @@ TEST(Program, CommandLineNamesTheFileAsGivenAndOnlyTheFirst) {
     std::vector<ProgramRun> runs;
     for (const Case& c : cases)
         runs.push_back({c.pszLabel, std::make_unique<CRunningProgram>(c.args, dir), c.expected});
-    runs.front().bCloseWithEscape = true;
+    runs.front().closeBy = CRunningProgram::CloseBy::Escape;
     CheckRuns(runs);
 }
 
@@ -187,6 +187,29 @@ TEST(Program, ChartShowsTheSectionColoursUntilStarClearsIt) {
     EXPECT_EQ(seen(kBlue), 0) << "no curve and no legend after \"*\"";
     EXPECT_EQ(seen(kGreen), 0);
     EXPECT_EQ(program.Close(), 0u);
+}
+
+// The system's own ways to close the window end the program cleanly: the
+// system menu's "Close", Alt+F4 and the close command of the title bar.
+TEST(Program, SystemMenuCloseAltF4AndScCloseEndTheProgram) {
+    using CloseBy = CRunningProgram::CloseBy;
+    CTempFolder folder("zolvane-close");
+    const std::string path = folder.Write("good.exe", ThreeSectionImage());
+    const std::pair<const char*, CloseBy> ways[] = {
+        {"the system menu's Close", CloseBy::SystemMenu},
+        {"Alt+F4", CloseBy::AltF4},
+        {"SC_CLOSE", CloseBy::ScClose},
+    };
+    std::vector<std::unique_ptr<CRunningProgram>> programs;
+    for (size_t k = 0; k < std::size(ways); ++k)
+        programs.push_back(std::make_unique<CRunningProgram>("\"" + path + "\""));
+    for (size_t k = 0; k < std::size(ways); ++k) {
+        SCOPED_TRACE(ways[k].first);
+        ASSERT_NE(programs[k]->WaitForWindow(), nullptr);
+        EXPECT_EQ(programs[k]->Boxes(), "xxx.............");
+        programs[k]->RequestClose(ways[k].second);
+    }
+    for (size_t k = 0; k < std::size(ways); ++k) EXPECT_EQ(programs[k]->WaitForExit(), 0u) << ways[k].first;
 }
 
 // ---------------------------------------------------------------------------

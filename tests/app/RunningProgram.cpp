@@ -13,6 +13,8 @@ constexpr int kBoxes = 16;
 constexpr int kClearButton = 1017;  // the one control that is always enabled
 // No question to the program may hang the test, whatever state it is in.
 constexpr UINT kAnswerTimeout = 5000;
+// A menu shows once the program has handled the command that opens it.
+constexpr DWORD kMenuTimeout = 20000;
 
 LRESULT Ask(HWND hWnd, UINT message, WPARAM wParam = 0) {
     DWORD_PTR result = 0;
@@ -87,6 +89,30 @@ HWND CRunningProgram::WaitForWindow(DWORD dwTimeout) {
     return NULL;
 }
 
+bool CRunningProgram::WaitForShownMenu() const {
+    struct MenuSearch {
+        DWORD dwProcessId;
+        bool bFound;
+    } search = {m_pi.dwProcessId, false};
+    const auto findMenu = [](HWND hWnd, LPARAM lParam) -> BOOL {
+        auto* pSearch = reinterpret_cast<MenuSearch*>(lParam);
+        DWORD dwProcessId = 0;
+        ::GetWindowThreadProcessId(hWnd, &dwProcessId);
+        char szClass[16] = "";
+        ::GetClassNameA(hWnd, szClass, sizeof(szClass));
+        pSearch->bFound = dwProcessId == pSearch->dwProcessId && ::IsWindowVisible(hWnd) &&
+                          std::strcmp(szClass, "#32768") == 0;  // the class of menus
+        return !pSearch->bFound;
+    };
+    const DWORD dwStart = ::GetTickCount();
+    while (IsRunning() && ::GetTickCount() - dwStart < kMenuTimeout) {
+        ::EnumWindows(findMenu, reinterpret_cast<LPARAM>(&search));
+        if (search.bFound) return true;
+        ::Sleep(20);
+    }
+    return false;
+}
+
 bool CRunningProgram::IsRunning() const { return ::WaitForSingleObject(m_pi.hProcess, 0) == WAIT_TIMEOUT; }
 
 bool CRunningProgram::Answers(DWORD dwTimeout) const {
@@ -99,11 +125,25 @@ bool CRunningProgram::SysCommand(UINT nID, DWORD dwTimeout) const {
     return ::SendMessageTimeoutA(m_hWnd, WM_SYSCOMMAND, nID, 0, SMTO_ABORTIFHUNG, dwTimeout, &result) != 0;
 }
 
-void CRunningProgram::RequestClose(bool bEscape) const {
-    if (bEscape)
-        ::PostMessageA(::GetDlgItem(m_hWnd, kClearButton), WM_KEYDOWN, VK_ESCAPE, 1);
-    else
-        ::PostMessageA(m_hWnd, WM_CLOSE, 0, 0);
+void CRunningProgram::RequestClose(CloseBy way) const {
+    // The context bit of a key message: Alt is down.
+    constexpr LPARAM kAltDown = LPARAM(1) << 29;
+    switch (way) {
+    case CloseBy::Message: ::PostMessageA(m_hWnd, WM_CLOSE, 0, 0); break;
+    case CloseBy::Escape: ::PostMessageA(::GetDlgItem(m_hWnd, kClearButton), WM_KEYDOWN, VK_ESCAPE, 1); break;
+    case CloseBy::SystemMenu:
+        // Once the menu is shown, its own loop takes the key messages of the
+        // window's thread: "C", the mnemonic of "&Close". A key that comes
+        // before the menu is shown is lost, and the menu stays open.
+        ::PostMessageA(m_hWnd, WM_SYSCOMMAND, SC_KEYMENU, ' ');
+        if (WaitForShownMenu()) ::PostMessageA(m_hWnd, WM_CHAR, 'c', 1);
+        break;
+    case CloseBy::AltF4:
+        ::PostMessageA(m_hWnd, WM_SYSKEYDOWN, VK_F4, 1 | kAltDown);
+        ::PostMessageA(m_hWnd, WM_SYSKEYUP, VK_F4, 1 | kAltDown | LPARAM(3) << 30);
+        break;
+    case CloseBy::ScClose: ::PostMessageA(m_hWnd, WM_SYSCOMMAND, SC_CLOSE, 0); break;
+    }
 }
 
 DWORD CRunningProgram::WaitForExit(DWORD dwTimeout) const {

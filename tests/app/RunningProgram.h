@@ -27,9 +27,17 @@ public:
     bool Answers(DWORD dwTimeout = 5000) const;
     // Chooses a system-menu command and waits until the window has handled it.
     bool SysCommand(UINT nID, DWORD dwTimeout = 20000) const;
-    // Closes the window as its Close command does, or with the Escape key,
-    // without waiting.
-    void RequestClose(bool bEscape = false) const;
+    // The ways a user closes the window.
+    enum class CloseBy {
+        Message,     // WM_CLOSE posted: the dialog makes it IDCANCEL, no WM_SYSCOMMAND on the way
+        Escape,      // the Escape key on a control
+        SystemMenu,  // the system menu opened from the keyboard (Alt+Space) and its "Close" item chosen
+        AltF4,       // Alt+F4, which the default handling turns into SC_CLOSE
+        ScClose,     // the system command SC_CLOSE, as the title bar's close button gives it
+    };
+    // Closes the window in that way, without waiting for it to close (the
+    // system menu's way waits for the menu to show).
+    void RequestClose(CloseBy way = CloseBy::Message) const;
     // The exit code, or STILL_ACTIVE when the process did not end in time.
     DWORD WaitForExit(DWORD dwTimeout = 20000) const;
     DWORD Close() { RequestClose(); return WaitForExit(); }
@@ -41,6 +49,9 @@ public:
     std::string Boxes() const;
 
 private:
+    // True once a menu of the program is shown; false when none shows in time.
+    bool WaitForShownMenu() const;
+
     PROCESS_INFORMATION m_pi = {};
     HWND m_hWnd = NULL;
     std::vector<std::string> m_boxMessages;
