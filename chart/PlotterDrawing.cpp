@@ -326,7 +326,8 @@ void CPlotter::DrawSeries(CDC* pDC, int nSeries, const RECT* pPlot) {
 }
 
 // Maps every point into the plot rectangle; each remap gets a number of its
-// own, and the screen's reduced path is rebuilt from the new cache.
+// own, by which the screen's path and kept picture tell this cache from the
+// last.
 void CPlotter::RemapIfDirty(CSeries& s, const RECT& rcPlot) {
     if (!s.m_bDirty) return;
     const CAxisMap xMap(m_fXMin, m_fXMax, rcPlot.right - rcPlot.left);
@@ -335,7 +336,6 @@ void CPlotter::RemapIfDirty(CSeries& s, const RECT& rcPlot) {
         s.m_pPixels[i].x = ClampToPixel(rcPlot.left + xMap.Offset(s.m_pPoints[i].x));
         s.m_pPixels[i].y = ClampToPixel(rcPlot.bottom - yMap.Offset(s.m_pPoints[i].y));
     }
-    s.UpdatePath(rcPlot);
     s.m_nMapping = ++m_nMappings;
     s.m_bDirty = false;
 }

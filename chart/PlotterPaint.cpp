@@ -55,7 +55,7 @@ void CPlotter::PaintCurves(CDC* pDC, const PlotPictureKey& key) {
     for (CSeries& series : m_series) {
         RemapIfDirty(series, m_rcPlot);
         // No remap, no flag changed: the path is only cut again from the cache.
-        series.UpdatePathIfMoved(m_rcPlot);
+        series.UpdatePathIfStale(m_rcPlot);
         DrawCurve(pDC, series, m_rcPlot, false);
     }
     if (bKeep)

@@ -123,18 +123,20 @@ void CSeries::FreeBuffers() {
     m_pPath.reset();
     m_nPathCount = 0;
     m_rcPath = RECT{0, 0, 0, 0};
+    m_nPathMapping = 0;
     m_nMapping = 0;
 }
 
 // The path is exact, pixel for pixel, for one polyline through the cache as
 // it stands now, drawn in device units with a solid pen one pixel wide and
 // clipped to rcPlot (put in order, as the clip puts it) or to any clip inside
-// it. Another cache or another plot rectangle needs another path: the remap
-// and a screen paint on a moved plot rebuild it.
-// The path's buffer is allocated at the first remap, as long as the cache:
+// it. Another cache or another plot rectangle needs another path, which
+// UpdatePathIfStale tells by the remap number and the rectangle.
+// The path's buffer is allocated at the first cut, as long as the cache:
 // a reduced path is never longer than the points it comes from.
 void CSeries::UpdatePath(const RECT& rcPlot) {
     m_rcPath = rcPlot;
+    m_nPathMapping = m_nMapping;
     if (m_nStyle != 0 || m_nCount == 0) {
         m_pPath.reset();
         m_nPathCount = 0;
@@ -149,6 +151,6 @@ void CSeries::UpdatePath(const RECT& rcPlot) {
     m_nPathCount = DropHiddenRuns(m_pPath.get(), m_nPathCount, rcPlot);
 }
 
-void CSeries::UpdatePathIfMoved(const RECT& rcPlot) {
-    if (!::EqualRect(&m_rcPath, &rcPlot)) UpdatePath(rcPlot);
+void CSeries::UpdatePathIfStale(const RECT& rcPlot) {
+    if (m_nPathMapping != m_nMapping || !::EqualRect(&m_rcPath, &rcPlot)) UpdatePath(rcPlot);
 }

@@ -28,12 +28,13 @@ public:
     void SetPoints(const PlotPoint* points);
     void FreeBuffers();
     // Rebuilds m_pPath from the pixel cache as it stands, for a polyline
-    // clipped to rcPlot; called by each remap.
+    // clipped to rcPlot.
     void UpdatePath(const RECT& rcPlot);
-    // Rebuilds the path when it was reduced for another plot rectangle. The
-    // plot moves without a remap when the legend goes or narrows, or the font
+    // Rebuilds the path when it was cut from another remap or for another
+    // plot rectangle; the screen's paint calls it before drawing. The plot
+    // moves without a remap when the legend goes or narrows, or the font
     // height changes; the cache stays as it was, and so must what it shows.
-    void UpdatePathIfMoved(const RECT& rcPlot);
+    void UpdatePathIfStale(const RECT& rcPlot);
 
     CString m_strName;
     int m_nStyle;              // 0 polyline, 1 bars; any other value draws nothing
@@ -49,13 +50,15 @@ public:
     float m_fMaxY = 0.0f;
 
     // The polyline that the screen draws: the pixel cache cut to the points
-    // that paint the same pixels inside m_rcPath (PathReduction.h). Rebuilt
-    // with every remap of a polyline series and for a plot that moved without
-    // one; NULL before the first remap, for other styles, or when it could not
-    // be allocated, and the whole cache is drawn then.
+    // that paint the same pixels inside m_rcPath (PathReduction.h). Cut by
+    // the screen's paint after each remap of a polyline series and for a plot
+    // that moved without one, never for the printed page; NULL before the
+    // first cut, for other styles, or when it could not be allocated, and the
+    // whole cache is drawn then.
     std::unique_ptr<POINT[]> m_pPath;
     UINT m_nPathCount = 0;
     RECT m_rcPath = {0, 0, 0, 0};  // the plot rectangle the path was reduced for
+    ULONGLONG m_nPathMapping = 0;  // the remap whose cache it was cut from
     // The remap that filled the pixel cache, 0 before the first one: a kept
     // picture of the curves is of this cache only while the number stands.
     ULONGLONG m_nMapping = 0;
