@@ -23,12 +23,6 @@ std::string g_folderToList;
 // that what a load set is seen before the box can take mouse input.
 std::map<HWND, HCURSOR> g_cursorAtCreation;
 
-bool HasClass(HWND hWnd, LPCSTR pszClass) {
-    char szClass[32] = "";
-    ::GetClassNameA(hWnd, szClass, sizeof(szClass));
-    return lstrcmpiA(szClass, pszClass) == 0;
-}
-
 std::vector<HWND> Descendants(HWND hWnd) {
     std::vector<HWND> found;
     ::EnumChildWindows(
@@ -47,34 +41,16 @@ LRESULT CALLBACK NoteCursorAtCreation(int nCode, WPARAM wParam, LPARAM lParam) {
     return ::CallNextHookEx(NULL, nCode, wParam, lParam);
 }
 
-// The standard icon that the box's icon control shows.
+// The standard icon that the box shows.
 std::string IconName(HWND hBox) {
-    for (HWND hChild : Descendants(hBox)) {
-        if (!HasClass(hChild, "Static") || (::GetWindowLongA(hChild, GWL_STYLE) & SS_TYPEMASK) != SS_ICON ||
-            !::IsWindowVisible(hChild))
-            continue;
-        const HICON hIcon = reinterpret_cast<HICON>(::SendMessageA(hChild, STM_GETICON, 0, 0));
-        const std::pair<LPCSTR, const char*> icons[] = {{IDI_HAND, "error"},
-                                                        {IDI_EXCLAMATION, "warning"},
-                                                        {IDI_ASTERISK, "information"},
-                                                        {IDI_QUESTION, "question"}};
-        for (const auto& [pszId, pszName] : icons) {
-            if (hIcon == ::LoadIconA(NULL, pszId)) return pszName;
-        }
-        return hIcon == NULL ? "none" : "other";
+    const HICON hIcon = ShownIcon(hBox);
+    if (hIcon == NULL) return "none";
+    const std::pair<LPCSTR, const char*> icons[] = {
+        {IDI_HAND, "error"}, {IDI_EXCLAMATION, "warning"}, {IDI_ASTERISK, "information"}, {IDI_QUESTION, "question"}};
+    for (const auto& [pszId, pszName] : icons) {
+        if (hIcon == ::LoadIconA(NULL, pszId)) return pszName;
     }
-    return "none";
-}
-
-std::string ShownButtons(HWND hBox) {
-    std::string buttons;
-    for (HWND hChild : Descendants(hBox)) {
-        if (!HasClass(hChild, "Button") || !::IsWindowVisible(hChild)) continue;
-        char szText[64] = "";
-        ::GetWindowTextA(hChild, szText, sizeof(szText));
-        buttons += (buttons.empty() ? "" : "|") + std::string(szText);
-    }
-    return buttons;
+    return "other";
 }
 
 // Whether a shown top-level window of this thread other than hBox takes input.
@@ -98,7 +74,7 @@ bool OtherWindowEnabled(HWND hBox) {
 void NoteErrorBox(HWND hBox) {
     const auto it = g_cursorAtCreation.find(hBox);
     const HCURSOR hcurAtCreation = it != g_cursorAtCreation.end() ? it->second : NULL;
-    g_errorBoxes.push_back({static_cast<LPCSTR>(FirstStaticText(hBox)), IconName(hBox), ShownButtons(hBox),
+    g_errorBoxes.push_back({static_cast<LPCSTR>(FirstStaticText(hBox)), IconName(hBox), ShownButtonTexts(hBox),
                             ::GetWindow(hBox, GW_OWNER), OtherWindowEnabled(hBox),
                             hcurAtCreation != NULL && hcurAtCreation == ::LoadCursorA(NULL, IDC_WAIT)});
 }

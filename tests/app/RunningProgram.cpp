@@ -34,9 +34,8 @@ BOOL CALLBACK FindProcessWindows(HWND hWnd, LPARAM lParam) {
     DWORD dwProcessId = 0;
     ::GetWindowThreadProcessId(hWnd, &dwProcessId);
     if (dwProcessId != pSearch->dwProcessId || !::IsWindowVisible(hWnd)) return TRUE;
-    char szClass[16] = "", szTitle[64] = "";
-    ::GetClassNameA(hWnd, szClass, sizeof(szClass));
-    if (std::strcmp(szClass, "#32770") != 0) return TRUE;
+    if (!HasClass(hWnd, "#32770")) return TRUE;
+    char szTitle[64] = "";
     ::GetWindowTextA(hWnd, szTitle, sizeof(szTitle));
     if (std::strcmp(szTitle, "Error !") == 0)
         pSearch->hBox = hWnd;
@@ -98,10 +97,8 @@ bool CRunningProgram::WaitForShownMenu() const {
         auto* pSearch = reinterpret_cast<MenuSearch*>(lParam);
         DWORD dwProcessId = 0;
         ::GetWindowThreadProcessId(hWnd, &dwProcessId);
-        char szClass[16] = "";
-        ::GetClassNameA(hWnd, szClass, sizeof(szClass));
         pSearch->bFound = dwProcessId == pSearch->dwProcessId && ::IsWindowVisible(hWnd) &&
-                          std::strcmp(szClass, "#32768") == 0;  // the class of menus
+                          HasClass(hWnd, "#32768");  // the class of menus
         return !pSearch->bFound;
     };
     const DWORD dwStart = ::GetTickCount();

@@ -6,29 +6,6 @@
 
 namespace {
 
-// The texts of the box's buttons, in their order, joined by "|".
-std::string ButtonTexts(HWND hBox) {
-    std::string texts;
-    for (HWND h = ::GetWindow(hBox, GW_CHILD); h != NULL; h = ::GetWindow(h, GW_HWNDNEXT)) {
-        char szClass[32] = "", szText[64] = "";
-        ::GetClassNameA(h, szClass, sizeof(szClass));
-        if (lstrcmpiA(szClass, "Button") != 0 || !::IsWindowVisible(h)) continue;
-        ::GetWindowTextA(h, szText, sizeof(szText));
-        texts += (texts.empty() ? "" : "|") + std::string(szText);
-    }
-    return texts;
-}
-
-// The icon the box shows, or NULL when it shows none.
-HICON ShownIcon(HWND hBox) {
-    for (HWND h = ::GetWindow(hBox, GW_CHILD); h != NULL; h = ::GetWindow(h, GW_HWNDNEXT)) {
-        const LONG lStyle = ::GetWindowLongA(h, GWL_STYLE);
-        if ((lStyle & SS_TYPEMASK) == SS_ICON && ::IsWindowVisible(h))
-            return reinterpret_cast<HICON>(::SendMessageA(h, STM_GETICON, 0, 0));
-    }
-    return NULL;
-}
-
 // What the test saw of a box while it was shown; filled by a timer that runs
 // inside the box's own modal loop and then dismisses the box with a command.
 struct SeenBox {
@@ -51,7 +28,7 @@ void CALLBACK LookForBox(HWND, UINT, UINT_PTR idEvent, DWORD) {
     g_seen.text = FirstStaticText(hBox);
     g_seen.hWndOwner = ::GetWindow(hBox, GW_OWNER);
     g_seen.bOwnerEnabled = g_seen.hWndOwner != NULL && ::IsWindowEnabled(g_seen.hWndOwner);
-    g_seen.buttons = ButtonTexts(hBox);
+    g_seen.buttons = ShownButtonTexts(hBox);
     g_seen.hIcon = ShownIcon(hBox);
     ::PostMessageA(hBox, WM_COMMAND, g_seen.nDismissWith, 0);
 }

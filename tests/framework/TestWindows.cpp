@@ -19,12 +19,16 @@ CHostWindow::~CHostWindow() {
     if (m_hWnd != NULL) ::DestroyWindow(m_hWnd);
 }
 
+bool HasClass(HWND hWnd, LPCSTR pszClass) {
+    char szClass[32] = "";
+    ::GetClassNameA(hWnd, szClass, sizeof(szClass));
+    return lstrcmpiA(szClass, pszClass) == 0;
+}
+
 namespace {
 
 BOOL CALLBACK FindStatic(HWND hWnd, LPARAM lParam) {
-    char szClass[32] = "";
-    ::GetClassNameA(hWnd, szClass, sizeof(szClass));
-    if (lstrcmpiA(szClass, "Static") != 0) return TRUE;
+    if (!HasClass(hWnd, "Static")) return TRUE;
     char szText[512] = "";
     ::GetWindowTextA(hWnd, szText, sizeof(szText));
     if (szText[0] == '\0') return TRUE;
@@ -38,6 +42,25 @@ CString FirstStaticText(HWND hWnd) {
     CString text;
     ::EnumChildWindows(hWnd, &FindStatic, reinterpret_cast<LPARAM>(&text));
     return text;
+}
+
+std::string ShownButtonTexts(HWND hBox) {
+    std::string texts;
+    for (HWND h = ::GetWindow(hBox, GW_CHILD); h != NULL; h = ::GetWindow(h, GW_HWNDNEXT)) {
+        if (!HasClass(h, "Button") || !::IsWindowVisible(h)) continue;
+        char szText[64] = "";
+        ::GetWindowTextA(h, szText, sizeof(szText));
+        texts += (texts.empty() ? "" : "|") + std::string(szText);
+    }
+    return texts;
+}
+
+HICON ShownIcon(HWND hBox) {
+    for (HWND h = ::GetWindow(hBox, GW_CHILD); h != NULL; h = ::GetWindow(h, GW_HWNDNEXT)) {
+        if (HasClass(h, "Static") && (::GetWindowLongA(h, GWL_STYLE) & SS_TYPEMASK) == SS_ICON && ::IsWindowVisible(h))
+            return reinterpret_cast<HICON>(::SendMessageA(h, STM_GETICON, 0, 0));
+    }
+    return NULL;
 }
 
 // A drop of the given paths, as the shell hands it to a window.
